@@ -1,0 +1,31 @@
+#include "platform/Geometry.h"
+
+#include "platform/Twips.h"
+
+#include <QWidget>
+
+namespace {
+constexpr int FrameSidePx = 3;
+constexpr int CaptionPx = 19;
+} // namespace
+
+void place(QWidget* widget, double left, double top, double width, double height)
+{
+    widget->setGeometry(twips::to_px(left), twips::to_px(top), twips::to_px(width), twips::to_px(height));
+}
+
+void move_to(QWidget* widget, double left, double top)
+{
+    widget->move(twips::to_px(left), twips::to_px(top));
+}
+
+void set_form_size_twips(QWidget* window, double outer_width, double outer_height, Frame frame)
+{
+    int w = twips::to_px(outer_width);
+    int h = twips::to_px(outer_height);
+    if (frame == Frame::FixedSingle) {
+        w -= 2 * FrameSidePx;
+        h -= 2 * FrameSidePx + CaptionPx;
+    }
+    window->setFixedSize(w, h);
+}
