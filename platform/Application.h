@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// What the program learns of itself from the platform.
+namespace application {
+
+// The folder that holds the executable, without a trailing separator. Tests set their own.
+QString program_folder();
+void set_program_folder(const QString& folder);
+
+// Whether another copy of the program runs from the same program folder for this user. The first
+// call takes a lock that the process holds until it ends; a crashed copy leaves no lock behind.
+bool previous_instance_running();
+
+} // namespace application

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+
+// The program's one random generator: uniform values in [0, 1), seeded from the time of day at
+// start. A reseed folds a value into the current state and does not restart the sequence.
+namespace rnd {
+
+void seed(double value);
+// Reseeds from the seconds since midnight.
+void reseed_from_clock();
+// The next value, 0 <= v < 1.
+double next();
+// Seconds since local midnight with their fraction, in single precision.
+float seconds_since_midnight();
+
+// Tests feed the values that the next draws return, first to last; after them the generator
+// goes on as before.
+void feed(const QList<double>& values);
+void clear_feed();
+// How many values were drawn since the last feed (fed or not).
+int drawn_since_feed();
+
+} // namespace rnd

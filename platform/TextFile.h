@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The file-system services of the original program: files of 8-bit text in code page 1251, read
+// and written whole or line by line. Paths use '/'.
+namespace fso {
+
+bool file_exists(const QString& path);
+// Replaces the destination; the copy is left writable. False when the source is missing or the
+// copy cannot be written.
+bool copy_file(const QString& source, const QString& destination);
+// False when there is no such file or it cannot be removed.
+bool delete_file(const QString& path);
+
+// The whole text of a file; nothing when it cannot be read.
+std::optional<QString> read_all(const QString& path);
+// Replaces the file's text; the old file stays whole when the write fails.
+bool write_all(const QString& path, const QString& text);
+
+// A reading stream over a whole file: ReadLine gives the text up to the next LF, a CR before it
+// dropped; a lone CR stays in the line. A file that ends with a line break has no extra empty line.
+class TextStream {
+public:
+    // Opens the file; ok() tells whether it could be read.
+    explicit TextStream(const QString& path);
+
+    bool ok() const { return ok_; }
+    bool at_end_of_stream() const { return position_ >= text_.size(); }
+    QString read_line();
+    QString read_all();
+
+private:
+    QString text_;
+    qsizetype position_ = 0;
+    bool ok_ = false;
+};
+
+// Every line of a file, as TextStream reads them; nothing when the file cannot be read.
+std::optional<QStringList> read_lines(const QString& path);
+
+} // namespace fso
