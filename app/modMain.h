@@ -37,6 +37,9 @@ extern qint32 TextHelp; // 1 shows the text with gaps during recall
 // The seconds the countdown shows at its next tick.
 extern qint32 TimeLeft;
 
+// Builds OptionsPath, TextsPath and HelpPath from the program folder (Main does this at start).
+void build_paths(const QString& program_folder);
+
 // The bound as a number: a typed text read in the user's number format (0 when it does not read).
 double chisla_bound_value(const ChislaBound& bound);
 // The bound as the options dialog shows it: the number in the user's format, or the typed text.
