@@ -1,6 +1,6 @@
 #include "exercises/DataReaders.h"
 
-#include "support/ProgramFolder.h"
+#include "tests/support/ProgramFolder.h"
 
 #include <QTest>
 

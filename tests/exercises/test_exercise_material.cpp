@@ -68,7 +68,7 @@ private slots:
 
 void TestExerciseMaterial::init()
 {
-    rnd::clear_feed();
+    rnd::feed({});
 }
 
 void TestExerciseMaterial::cleanup()
