@@ -105,17 +105,28 @@ void TestBasic::cstr_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("in_russian");
     QTest::addColumn<QString>("in_english");
-    QTest::newRow("whole") << 100.0 << "100" << "100";
-    QTest::newRow("fraction") << 3.5 << "3,5" << "3.5";
-    QTest::newRow("fifteen digits") << 1.0 / 3 << "0,333333333333333" << "0.333333333333333";
-    QTest::newRow("last digit rounded") << 2.0 / 3 << "0,666666666666667" << "0.666666666666667";
-    QTest::newRow("float noise hidden") << 0.1 + 0.2 << "0,3" << "0.3";
-    QTest::newRow("negative") << -2.5 << "-2,5" << "-2.5";
-    QTest::newRow("negative zero") << -0.0 << "0" << "0";
-    QTest::newRow("small") << 0.0001 << "0,0001" << "0.0001";
-    QTest::newRow("tiny in exponent form") << 0.00001 << "1E-05" << "1E-05";
-    QTest::newRow("large") << 1e14 << "100000000000000" << "100000000000000";
-    QTest::newRow("huge in exponent form") << 1e15 << "1E+15" << "1E+15";
+    QTest::newRow("whole") << 100.0 << "100"
+                           << "100";
+    QTest::newRow("fraction") << 3.5 << "3,5"
+                              << "3.5";
+    QTest::newRow("fifteen digits") << 1.0 / 3 << "0,333333333333333"
+                                    << "0.333333333333333";
+    QTest::newRow("last digit rounded") << 2.0 / 3 << "0,666666666666667"
+                                        << "0.666666666666667";
+    QTest::newRow("float noise hidden") << 0.1 + 0.2 << "0,3"
+                                        << "0.3";
+    QTest::newRow("negative") << -2.5 << "-2,5"
+                              << "-2.5";
+    QTest::newRow("negative zero") << -0.0 << "0"
+                                   << "0";
+    QTest::newRow("small") << 0.0001 << "0,0001"
+                           << "0.0001";
+    QTest::newRow("tiny in exponent form") << 0.00001 << "1E-05"
+                                           << "1E-05";
+    QTest::newRow("large") << 1e14 << "100000000000000"
+                           << "100000000000000";
+    QTest::newRow("huge in exponent form") << 1e15 << "1E+15"
+                                           << "1E+15";
 }
 
 // Numbers shown to the user carry the locale's separator and at most 15 digits.
