@@ -80,25 +80,13 @@ void uninstall()
     hook().installed = false;
 }
 
-bool installed()
-{
-    return hook().installed;
-}
+bool installed() { return hook().installed; }
 
-void answer_next(MsgAnswer answer)
-{
-    hook().answers.enqueue(answer);
-}
+void answer_next(MsgAnswer answer) { hook().answers.enqueue(answer); }
 
-int pending_answers()
-{
-    return int(hook().answers.size());
-}
+int pending_answers() { return int(hook().answers.size()); }
 
-int unexpected()
-{
-    return hook().unexpected;
-}
+int unexpected() { return hook().unexpected; }
 
 QList<Shown> take_shown()
 {

@@ -13,9 +13,6 @@ constexpr int to_px(double twips)
     return static_cast<int>(px < 0 ? px - 0.5 : px + 0.5);
 }
 
-constexpr double from_px(double px)
-{
-    return px * PerPixel;
-}
+constexpr double from_px(double px) { return px * PerPixel; }
 
 } // namespace twips

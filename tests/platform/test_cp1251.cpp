@@ -33,8 +33,7 @@ void TestCp1251::round_trip()
 // A character the code page lacks is written as '?', never dropped.
 void TestCp1251::unmappable_becomes_question_mark()
 {
-    QCOMPARE(cp1251::encode(QStringLiteral("a€b😀")), QByteArray("a\x88"
-                                                                "b??"));
+    QCOMPARE(cp1251::encode(QStringLiteral("a€b😀")), QByteArray("a\x88" "b??"));
 }
 
 QTEST_APPLESS_MAIN(TestCp1251)
