@@ -5,6 +5,7 @@
 #include "tests/support/ProgramFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <algorithm>
@@ -44,6 +45,7 @@ private slots:
     void stored_file_is_kept_coded_with_a_plain_working_copy();
     void read_only_plain_stored_file_still_gives_a_plain_working_copy();
     void missing_stored_file_leaves_lookups_to_report_it();
+    void huge_stored_file_is_reported_and_left_alone();
     void working_copy_is_deleted_at_exit();
 };
 
@@ -257,6 +259,25 @@ void TestHelpFile::missing_stored_file_leaves_lookups_to_report_it()
     modMain::prepare_help_files();
     QVERIFY(message_box_hook::take_shown().isEmpty());
     QCOMPARE(modMain::read_section(modMain::HelpWorkPath, QStringLiteral("Начало")),
+             QStringLiteral("Ошибка, файл не был найден!"));
+}
+
+// A file far beyond any help text is not read into memory: the user is told once, nothing is
+// copied and the lookups report it.
+void TestHelpFile::huge_stored_file_is_reported_and_left_alone()
+{
+    ProgramFolder folder(false);
+    folder.write(help, plain_help);
+    QFile huge(modMain::HelpPath);
+    QVERIFY(huge.resize(qint64(200) * 1024 * 1024)); // sparse
+    message_box_hook::answer_next(MsgAnswer::Ok);
+    modMain::prepare_help_files();
+    const auto shown = message_box_hook::take_shown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0].text.endsWith(QStringLiteral(" не удалось прочитать, кодирование отменено")));
+    QVERIFY(!QFile::exists(modMain::HelpWorkPath));
+    QCOMPARE(QFileInfo(modMain::HelpPath).size(), qint64(200) * 1024 * 1024);
+    QCOMPARE(modMain::read_section(modMain::HelpPath, QStringLiteral("Начало")),
              QStringLiteral("Ошибка, файл не был найден!"));
 }
 
