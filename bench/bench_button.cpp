@@ -1,9 +1,9 @@
 #include "controls/ZelkButton.h"
+#include "platform/Fonts.h"
 #include "platform/Geometry.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QFontDatabase>
 
 #include <benchmark/benchmark.h>
 
@@ -64,8 +64,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
+    fonts::load_fonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,11 +1,11 @@
 #include "controls/ZelkButton.h"
 #include "platform/Colour.h"
+#include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/GradientFill.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -122,8 +122,7 @@ private slots:
 
 void TestZelkButton::initTestCase()
 {
-    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
+    QVERIFY(fonts::load_fonts());
 }
 
 // A newly placed button: caption "Zelk", scheme 8 with its dark green caption, the stored custom colours.
