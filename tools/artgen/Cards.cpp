@@ -130,28 +130,17 @@ QImage card_back(int kind)
     return image;
 }
 
-// A set preview: three cards of the set fanned out, the front one showing the set's emblem.
-QImage preview(const QImage& back_picture, const QImage& middle, const QImage& front)
+// A set preview: the set's emblem on a pale-blue card lying on a small stack, so it reads as a
+// whole set of cards rather than one of them.
+QImage preview(const QImage& emblem)
 {
     QImage image = canvas(size, size);
     QPainter painter(&image);
     prepare(painter);
-    const auto small_card = [&](const QImage& face, qreal angle, QPointF centre) {
-        painter.save();
-        painter.translate(centre);
-        painter.rotate(angle);
-        const QRectF r(-9, -11, 18, 22);
-        rounded_panel(painter, r, 2.5, white, QColor(238, 242, 251), edge);
-        draw_fitted(painter, face, r.adjusted(2, 3, -2, -3).toRect());
-        painter.restore();
-    };
-    small_card(back_picture, -16, {10, 17});
-    small_card(middle, 14, {22, 17});
-    painter.save();
-    const QRectF front_card(6, 3, 20, 26);
-    rounded_panel(painter, front_card, 3, white, QColor(238, 242, 251), deep);
-    draw_fitted(painter, front, front_card.adjusted(2, 4, -2, -4).toRect());
-    painter.restore();
+    for (int behind = 2; behind >= 1; --behind)
+        rounded_panel(painter, QRectF(2 * behind, 2 * behind, size - 4, size - 4), 3, white, paler, edge);
+    rounded_panel(painter, QRectF(0, 0, size - 4, size - 4), 3, white, pale, deep);
+    draw_fitted(painter, emblem, QRect(3, 3, size - 10, size - 10));
     return image;
 }
 
@@ -178,13 +167,12 @@ art::Pictures draw()
     }
     for (int kind = 0; kind < 5; ++kind)
         pictures.push_back({QStringLiteral("cards/back_%1.png").arg(kind + 1), card_back(kind)});
-    // Each preview shows three faces of its own set.
-    const int emblems[3][3] = {{1, 3, 0}, {32, 35, 30}, {62, 64, 63}};
+    // Each preview shows the emblem of its set: the bear, the test tube, the rocket.
+    const int emblems[3] = {0, 31, 63};
     for (int set = 0; set < 3; ++set)
         pictures.push_back({QStringLiteral("cards/set_%1.png").arg(set + 1),
-                            preview(faces[emblems[set][0]], faces[emblems[set][1]], faces[emblems[set][2]]),
-                            {pictures[emblems[set][0]].glyphs.first(), pictures[emblems[set][1]].glyphs.first(),
-                             pictures[emblems[set][2]].glyphs.first()}});
+                            preview(faces[emblems[set]]),
+                            {pictures[emblems[set]].glyphs.first()}});
     return pictures;
 }
 

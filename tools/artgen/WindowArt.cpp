@@ -343,7 +343,7 @@ QImage help_logo()
     QImage image = tile(35, 35);
     QPainter painter(&image);
     prepare(painter);
-    painter.setFont(tahoma(27, true));
+    painter.setFont(title_font(25));
     painter.setPen(QColor(0, 0, 0, 50));
     painter.drawText(QRect(1, 2, 35, 35), Qt::AlignCenter, QStringLiteral("?"));
     painter.setPen(white);
@@ -402,14 +402,15 @@ QImage bullet()
     return image;
 }
 
-// The program icon: the brain on a blue tile.
+// The program icon: a light brain on a blue tile, so it reads on any taskbar.
 QImage icon(int size)
 {
+    static const QImage light_brain = duotone(emoji::glyph(brain_glyph), QColor(150, 188, 230), white);
     QImage image = tile(size, size);
     QPainter painter(&image);
     prepare(painter);
-    const int inset = size <= 16 ? 1 : size / 8;
-    draw_fitted(painter, brain(), image.rect().adjusted(inset, inset, -inset, -inset));
+    const int inset = size <= 16 ? 2 : size / 8;
+    draw_fitted(painter, light_brain, image.rect().adjusted(inset, inset, -inset, -inset));
     return image;
 }
 
