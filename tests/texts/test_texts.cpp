@@ -99,6 +99,8 @@ private slots:
     void every_text_has_ten_phrases_for_ten_gaps();
     void every_help_section_is_found();
     void idle_page_fits_its_label();
+    void shipped_files_match_their_sources_data();
+    void shipped_files_match_their_sources();
 };
 
 void TestTexts::files_are_code_page_1251_with_crlf_data()
@@ -261,6 +263,24 @@ void TestTexts::idle_page_fits_its_label()
     const QRect needed =
         QFontMetrics(font).boundingRect(QRect(0, 0, 344, 10000), Qt::TextWordWrap, body->join(QLatin1Char('\n')));
     QVERIFY2(needed.height() <= 299, qPrintable(QStringLiteral("needs %1 pixels").arg(needed.height())));
+}
+
+void TestTexts::shipped_files_match_their_sources_data()
+{
+    files_are_code_page_1251_with_crlf_data();
+}
+
+void TestTexts::shipped_files_match_their_sources()
+{
+    // The texts are edited as UTF-8 in tools/texts/src and written out by make_texts.sh; a file
+    // edited on one side only would ship something else than what is reviewed.
+    QFETCH(QString, name);
+    QFile source(QStringLiteral(VELMORA_SOURCE_DIR "/tools/texts/src/") + name);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QStringList expected = QString::fromUtf8(source.readAll()).split(QLatin1Char('\n'));
+    QStringList lines = lines_of(name);
+    lines.append(QString()); // the source's last line end leaves an empty piece
+    QCOMPARE(lines, expected);
 }
 
 QTEST_MAIN(TestTexts)
