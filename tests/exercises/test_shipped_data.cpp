@@ -35,8 +35,7 @@ private slots:
 
 void TestShippedData::initTestCase()
 {
-    if (!QDir(QStringLiteral(VELMORA_SOURCE_DIR "/texts")).exists())
-        QSKIP("the data files are not in the tree yet");
+    QVERIFY(QDir(QStringLiteral(VELMORA_SOURCE_DIR "/texts")).exists());
 }
 
 // Every record of the shipped texts file gives ten phrases and ten gaps, so any choice works.
