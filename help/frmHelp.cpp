@@ -61,9 +61,11 @@ constexpr std::array<TopicRow, frmHelp::TopicCount> Topics{{
     {"lblAuthors", "Об авторах", 3885, 5, 3930, -1, 0, 0},
 }};
 
+// Where MS Sans Serif is not installed, Tahoma is nearest in its widths, so the line still fits.
 QFont ms_sans_serif(double points)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), fonts::tahoma_family()});
     font.setPointSizeF(points);
     return font;
 }
