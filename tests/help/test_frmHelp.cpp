@@ -56,6 +56,16 @@ void key_down(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, bool au
     QApplication::sendEvent(widget, &press);
 }
 
+// A click where the user would put it: on the part of the button under its middle.
+void click_button(QWidget* button)
+{
+    const QPoint middle = button->rect().center();
+    QWidget* part = button->childAt(middle);
+    if (!part)
+        part = button;
+    QTest::mouseClick(part, Qt::LeftButton, Qt::NoModifier, part->mapFrom(button, middle));
+}
+
 QByteArray reversed(QByteArray bytes)
 {
     std::reverse(bytes.begin(), bytes.end());
@@ -183,7 +193,7 @@ void TestFrmHelp::opening_starts_at_the_first_topic()
     if (by_close_box)
         window->close();
     else
-        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("cmdExit")), Qt::LeftButton);
+        click_button(window->findChild<QWidget*>(QStringLiteral("cmdExit")));
     QVERIFY(!window->isVisible());
     QVERIFY(Form::loaded_instance<frmHelp>() == nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
