@@ -2,6 +2,7 @@
 
 #include "app/frmRes.h"
 #include "platform/Colour.h"
+#include "platform/Fonts.h"
 #include "platform/Geometry.h"
 
 #include <QGuiApplication>
@@ -55,9 +56,7 @@ frmSplash::frmSplash(QWidget* parent) : Form(parent)
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(fonts::tahoma(8.25));
     set_form_size_twips(this, 7500, 4500, Frame::None);
     background = QPixmap(QStringLiteral(":/pictures/splash/background.png"));
     build_controls();
@@ -79,10 +78,7 @@ void frmSplash::build_controls()
 
     lblLoad = make_label(this, "lblLoad", CaptionColour);
     lblLoad->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont load_font(QStringLiteral("Tahoma"));
-    load_font.setPointSizeF(12);
-    load_font.setBold(true);
-    lblLoad->setFont(load_font);
+    lblLoad->setFont(fonts::tahoma(12, true));
     lblLoad->setText(QStringLiteral("0%"));
     place(lblLoad, 1185, 3510, 855, 300);
 

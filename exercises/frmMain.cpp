@@ -6,6 +6,7 @@
 #include "controls/ZelkButton.h"
 #include "platform/Application.h"
 #include "platform/Colour.h"
+#include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
@@ -87,14 +88,6 @@ qint32 exercise_time(qint32 n)
     default:
         return 0;
     }
-}
-
-QFont tahoma(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
 }
 
 void set_text_colour(QWidget* widget, quint32 colour)
@@ -184,7 +177,7 @@ QFrame* make_panel(QWidget* parent, const QString& name, QLabel*& heading, const
     outline->setObjectName(name + QStringLiteral("_outline"));
     place(outline, 0, 0, 2415, 1170);
     heading = make_label(panel, heading_name, heading_text, HeadingColour);
-    heading->setFont(tahoma(9.75, true));
+    heading->setFont(fonts::tahoma(9.75, true));
     place(heading, 90, 75, 2250, 255);
     place(make_line(panel, name + QStringLiteral("_separator"), LineColour), 60, 345, 2295, 15);
     return panel;
@@ -214,7 +207,7 @@ frmMain::frmMain(QWidget* parent) : Form(parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Velmora"));
     set_back_colour(this, White);
-    setFont(tahoma(8.25));
+    setFont(fonts::tahoma(8.25));
 
     QIcon icon;
     for (const char* file : {"icon_16.png", "icon_32.png", "icon.png"})
@@ -263,15 +256,15 @@ void frmMain::build_header()
     place(imgHeader, 0, 0, 8250, 1665);
 
     lblVersion = make_label(this, QStringLiteral("lblVersion"), {}, VersionColour);
-    lblVersion->setFont(tahoma(6));
+    lblVersion->setFont(fonts::tahoma(6));
     place(lblVersion, 60, 30, 810, 150);
 
     lblNameProgram = make_label(this, QStringLiteral("lblNameProgram"), QStringLiteral("Velmora"));
-    lblNameProgram->setFont(tahoma(9.75, true));
+    lblNameProgram->setFont(fonts::tahoma(9.75, true));
     place(lblNameProgram, 1560, 480, 915, 690);
 
     lblCaption = make_label(this, QStringLiteral("lblCaption"));
-    lblCaption->setFont(tahoma(9.75, true));
+    lblCaption->setFont(fonts::tahoma(9.75, true));
     place(lblCaption, 3090, 390, 3360, 255);
 
     lblZadanie = make_label(this, QStringLiteral("lblZadanie"), {}, Black);
@@ -296,7 +289,7 @@ void frmMain::build_exercise_area()
     place(imgBegin, 1665, 1680, 3915, 4920);
 
     lblBegin = make_label(this, QStringLiteral("lblBegin"));
-    lblBegin->setFont(tahoma(9.75));
+    lblBegin->setFont(fonts::tahoma(9.75));
     place(lblBegin, 240, 1950, 5160, 4485);
 
     build_frame_slova();
@@ -324,7 +317,7 @@ void frmMain::build_frame_slova()
         const bool left_column = i < Rows;
         const int row = i % Rows;
         lblN[i] = make_label(frSlova, indexed("lblN", i));
-        lblN[i]->setFont(tahoma(9.75));
+        lblN[i]->setFont(fonts::tahoma(9.75));
         place(lblN[i], left_column ? 165 : 2970, SlovaLabelTops[row], 285, 255);
         lblN[i]->hide();
         txt[i] = make_text_box(frSlova, indexed("txt", i));
@@ -381,14 +374,14 @@ void frmMain::build_frame_text()
     txtText->setAcceptRichText(false);
     txtText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtText->setFont(tahoma(9.75));
+    txtText->setFont(fonts::tahoma(9.75));
     set_text_colour(txtText, TextColour);
     place(txtText, 60, 15, 5295, 4590);
     txtText->hide();
 
     for (int i = 0; i < int(txtFraza.size()); ++i) {
         lblNFaraza[i] = make_label(frText, indexed("lblNFaraza", i));
-        lblNFaraza[i]->setFont(tahoma(9.75));
+        lblNFaraza[i]->setFont(fonts::tahoma(9.75));
         lblNFaraza[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
         place(lblNFaraza[i], 60, FrazaLabelTops[i], 315, 285);
         lblNFaraza[i]->hide();
@@ -412,13 +405,13 @@ void frmMain::build_right_column()
     imgClock = make_picture(frTime, QStringLiteral("imgClock"), QStringLiteral(":/pictures/main/clock.png"));
     place(imgClock, 165, 495, 525, 540);
     lblTime = make_label(frTime, QStringLiteral("lblTime"));
-    lblTime->setFont(tahoma(12, true));
+    lblTime->setFont(fonts::tahoma(12, true));
     lblTime->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     place(lblTime, 810, 630, 1440, 345);
 
     frStatistik = make_panel(this, QStringLiteral("frStatistik"), lblStatistik, QStringLiteral("lblStatistik"),
                              QStringLiteral("Результат упражнения:"));
-    lblStatistik->setFont(tahoma(9, true));
+    lblStatistik->setFont(fonts::tahoma(9, true));
     move_to(lblStatistik, 60, 75);
     struct Row {
         QLabel*& caption;
@@ -449,7 +442,7 @@ void frmMain::build_right_column()
 void frmMain::build_navigation()
 {
     lblExec = make_label(this, QStringLiteral("lblExec"), QStringLiteral("Упражнение:"), EffectColour);
-    lblExec->setFont(tahoma(9.75, true));
+    lblExec->setFont(fonts::tahoma(9.75, true));
     place(lblExec, 90, 6735, 1425, 255);
 
     place(make_line(this, QStringLiteral("lin_row_left"), LineColour), 1530, 6600, 15, 540);
@@ -462,7 +455,7 @@ void frmMain::build_navigation()
     connect(cmdBack, &ZelkButton::Click, this, &frmMain::cmdBack_Click);
 
     lblNaz = make_label(this, QStringLiteral("lblNaz"));
-    lblNaz->setFont(tahoma(8.25, true));
+    lblNaz->setFont(fonts::tahoma(8.25, true));
     lblNaz->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     place(lblNaz, 2130, 6780, 2910, 225);
 
@@ -550,24 +543,13 @@ void frmMain::form_load()
     tmrControl->start();
 }
 
-// The stored help file is kept coded and read through a plain working copy beside it. Without a
-// readable stored file there is no working copy either (an old one from a broken run is removed),
-// so the idle page shows the not-found text.
+// A working copy without its stored file is left over from a broken run: it would show help that
+// is no longer there, so the idle page shows the not-found text instead.
 void frmMain::prepare_help_file()
 {
-    const QString& stored_path = modMain::HelpPath;
-    modMain::HelpWorkPath = stored_path + QStringLiteral("_decode");
-    const std::optional<QString> stored = fso::read_all(stored_path);
-    if (stored) {
-        if (!stored->contains(QStringLiteral(".DNE")))
-            modMain::code_file(stored_path, false);
-        if (fso::copy_file(stored_path, modMain::HelpWorkPath)) {
-            modMain::code_file(modMain::HelpWorkPath, false);
-            return;
-        }
-    }
-    if (fso::file_exists(modMain::HelpWorkPath))
-        fso::delete_file(modMain::HelpWorkPath);
+    if (!fso::file_exists(modMain::HelpPath))
+        fso::delete_file(modMain::HelpPath + QStringLiteral("_decode"));
+    modMain::prepare_help_files();
 }
 
 void frmMain::form_unload(bool& cancel)
@@ -595,8 +577,7 @@ qint32 frmMain::End_Program()
     }
     exiting = true;
     modTorvish::unload_all_forms();
-    if (fso::file_exists(modMain::HelpWorkPath))
-        fso::delete_file(modMain::HelpWorkPath);
+    modMain::delete_help_work_copy();
     return 0;
 }
 
@@ -734,9 +715,9 @@ void frmMain::tmrTime_Timer()
 
 void frmMain::cmdBegin_Click()
 {
-    const MsgAnswer answer = message_box(
-        QStringLiteral("Вы уверены, что уже все запомнили и хотите\r\nначать выполнение упражнения?"),
-        MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Подтверждение"), this);
+    const MsgAnswer answer =
+        message_box(QStringLiteral("Вы уверены, что уже все запомнили и хотите\r\nначать выполнение упражнения?"),
+                    MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Подтверждение"), this);
     if (answer == MsgAnswer::Yes)
         begin_execize();
 }

@@ -76,13 +76,15 @@ void TestFrmMainRun::each_state_shows_its_controls_data()
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("cmd_caption");
-    const QList<std::pair<int, QString>> exercises{
-        {1, "frSlova"}, {2, "frSlova"}, {3, "frPic"}, {4, "frText"}};
+    const QList<std::pair<int, QString>> exercises{{1, "frSlova"}, {2, "frSlova"}, {3, "frPic"}, {4, "frText"}};
     for (const auto& [n, frame] : exercises) {
-        QTest::addRow("idle %d", n) << n << State::Idle << QString() << "frInfo" << "Начать упражнение";
+        QTest::addRow("idle %d", n) << n << State::Idle << QString() << "frInfo"
+                                    << "Начать упражнение";
         QTest::addRow("memorise %d", n) << n << State::Memorise << frame << "frTime" << QString();
-        QTest::addRow("recall %d", n) << n << State::Recall << frame << "frInfo" << "Показать результаты";
-        QTest::addRow("results %d", n) << n << State::Results << frame << "frStatistik" << "Повторить упражнение";
+        QTest::addRow("recall %d", n) << n << State::Recall << frame << "frInfo"
+                                      << "Показать результаты";
+        QTest::addRow("results %d", n) << n << State::Results << frame << "frStatistik"
+                                       << "Повторить упражнение";
     }
 }
 
@@ -114,7 +116,7 @@ void TestFrmMainRun::each_state_shows_its_controls()
     QCOMPARE(h->window->execize_running(), state == State::Memorise || state == State::Recall);
     if (state == State::Recall)
         QCOMPARE(h->text("lblInfo"), QStringLiteral("Для просмотра результатов упражнения нажмите кнопку "
-                                                     "\"Показать результаты\""));
+                                                    "\"Показать результаты\""));
     if (state == State::Idle)
         QCOMPARE(h->text("lblInfo"), QStringLiteral("Для того, чтобы начать упражнение, нажмите кнопку "
                                                     "\"Начать упражение\""));
@@ -204,7 +206,8 @@ void TestFrmMainRun::early_start_asks_and_no_changes_nothing()
     h->click("cmdBegin");
     const auto shown = message_box_hook::take_shown();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].text, QStringLiteral("Вы уверены, что уже все запомнили и хотите\r\nначать выполнение упражнения?"));
+    QCOMPARE(shown[0].text,
+             QStringLiteral("Вы уверены, что уже все запомнили и хотите\r\nначать выполнение упражнения?"));
     QCOMPARE(shown[0].title, QStringLiteral("Подтверждение"));
     QCOMPARE(shown[0].icon, MsgIcon::Question);
     QCOMPARE(shown[0].buttons, MsgButtons::YesNo);
