@@ -118,6 +118,15 @@ QLabel* make_label(QWidget* parent, const QString& name, const QString& text = {
     return label;
 }
 
+// A label one line high: a text a shade wider than its box is cut at the edge rather than wrapped
+// onto a line that would not show.
+QLabel* make_line_label(QWidget* parent, const QString& name, const QString& text = {}, quint32 colour = TextColour)
+{
+    QLabel* label = make_label(parent, name, text, colour);
+    label->setWordWrap(false);
+    return label;
+}
+
 QLabel* make_picture(QWidget* parent, const QString& name, const QString& resource = {})
 {
     auto* picture = new QLabel(parent);
@@ -176,7 +185,7 @@ QFrame* make_panel(QWidget* parent, const QString& name, QLabel*& heading, const
     auto* outline = new Outline(panel, LineColour);
     outline->setObjectName(name + QStringLiteral("_outline"));
     place(outline, 0, 0, 2415, 1170);
-    heading = make_label(panel, heading_name, heading_text, HeadingColour);
+    heading = make_line_label(panel, heading_name, heading_text, HeadingColour);
     heading->setFont(fonts::tahoma(9.75, true));
     place(heading, 90, 75, 2250, 255);
     place(make_line(panel, name + QStringLiteral("_separator"), LineColour), 60, 345, 2295, 15);
@@ -255,7 +264,7 @@ void frmMain::build_header()
     imgHeader = make_picture(this, QStringLiteral("imgHeader"), QStringLiteral(":/pictures/main/header.png"));
     place(imgHeader, 0, 0, 8250, 1665);
 
-    lblVersion = make_label(this, QStringLiteral("lblVersion"), {}, VersionColour);
+    lblVersion = make_line_label(this, QStringLiteral("lblVersion"), {}, VersionColour);
     lblVersion->setFont(fonts::tahoma(6));
     place(lblVersion, 60, 30, 810, 150);
 
@@ -263,7 +272,7 @@ void frmMain::build_header()
     lblNameProgram->setFont(fonts::tahoma(9.75, true));
     place(lblNameProgram, 1560, 480, 915, 690);
 
-    lblCaption = make_label(this, QStringLiteral("lblCaption"));
+    lblCaption = make_line_label(this, QStringLiteral("lblCaption"));
     lblCaption->setFont(fonts::tahoma(9.75, true));
     place(lblCaption, 3090, 390, 3360, 255);
 
@@ -404,7 +413,7 @@ void frmMain::build_right_column()
                         QStringLiteral("Осталось времени:"));
     imgClock = make_picture(frTime, QStringLiteral("imgClock"), QStringLiteral(":/pictures/main/clock.png"));
     place(imgClock, 165, 495, 525, 540);
-    lblTime = make_label(frTime, QStringLiteral("lblTime"));
+    lblTime = make_line_label(frTime, QStringLiteral("lblTime"));
     lblTime->setFont(fonts::tahoma(12, true));
     lblTime->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     place(lblTime, 810, 630, 1440, 345);
@@ -430,10 +439,11 @@ void frmMain::build_right_column()
          930},
     }};
     for (const Row& row : rows) {
-        row.caption = make_label(frStatistik, QLatin1String(row.caption_name), QString::fromUtf8(row.caption_text));
+        row.caption =
+            make_line_label(frStatistik, QLatin1String(row.caption_name), QString::fromUtf8(row.caption_text));
         place(row.caption, 45, row.top, 1710, 225);
         row.value =
-            make_label(frStatistik, QLatin1String(row.value_name), QString::fromUtf8(row.value_text), row.colour);
+            make_line_label(frStatistik, QLatin1String(row.value_name), QString::fromUtf8(row.value_text), row.colour);
         row.value->setAlignment(Qt::AlignRight | Qt::AlignTop);
         place(row.value, 1755, row.top, 570, 225);
     }
@@ -441,7 +451,7 @@ void frmMain::build_right_column()
 
 void frmMain::build_navigation()
 {
-    lblExec = make_label(this, QStringLiteral("lblExec"), QStringLiteral("Упражнение:"), EffectColour);
+    lblExec = make_line_label(this, QStringLiteral("lblExec"), QStringLiteral("Упражнение:"), EffectColour);
     lblExec->setFont(fonts::tahoma(9.75, true));
     place(lblExec, 90, 6735, 1425, 255);
 
@@ -454,7 +464,7 @@ void frmMain::build_navigation()
     cmdBack->hide();
     connect(cmdBack, &ZelkButton::Click, this, &frmMain::cmdBack_Click);
 
-    lblNaz = make_label(this, QStringLiteral("lblNaz"));
+    lblNaz = make_line_label(this, QStringLiteral("lblNaz"));
     lblNaz->setFont(fonts::tahoma(8.25, true));
     lblNaz->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     place(lblNaz, 2130, 6780, 2910, 225);
