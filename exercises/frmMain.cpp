@@ -441,11 +441,11 @@ void frmMain::build_right_column()
     for (const Row& row : rows) {
         row.caption =
             make_line_label(frStatistik, QLatin1String(row.caption_name), QString::fromUtf8(row.caption_text));
-        place(row.caption, 45, row.top, 1710, 225);
+        place(row.caption, 45, row.top, 2280, 225);
         row.value =
             make_line_label(frStatistik, QLatin1String(row.value_name), QString::fromUtf8(row.value_text), row.colour);
         row.value->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        place(row.value, 1755, row.top, 570, 225);
+        place(row.value, 1245, row.top, 1080, 225);
     }
 }
 
