@@ -1,3 +1,4 @@
+#include "app/Main.h"
 #include "app/frmRes.h"
 #include "app/frmSplash.h"
 #include "platform/Fonts.h"
@@ -23,6 +24,7 @@ private slots:
     void init();
     void cleanup();
 
+    void start_shows_the_loading_screen_on_its_own();
     void steps_fill_the_bar_and_the_percentage();
     void each_tick_takes_two_steps_until_the_finish();
     void hand_over_shows_the_main_window_once_and_unloads();
@@ -53,6 +55,21 @@ void TestFrmSplash::cleanup()
     message_box_hook::uninstall();
     folder.reset();
     QCOMPARE(unexpected, 0);
+}
+
+// The start leaves the loading screen loaded, shown without an owner and stepping by itself.
+void TestFrmSplash::start_shows_the_loading_screen_on_its_own()
+{
+    splash->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Main();
+    auto* shown = Form::loaded_instance<frmSplash>();
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->parentWidget(), nullptr);
+    QVERIFY(shown->splash_timer()->isActive());
+    QCOMPARE(Form::loaded_forms().size(), 1);
+    splash = shown;
 }
 
 // The percentage climbs by 5 and stays at 100 from the 20th step; the picture store is loaded at the

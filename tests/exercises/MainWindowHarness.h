@@ -67,7 +67,16 @@ public:
     bool shown(const QString& name) const { return !find(name)->isHidden(); }
     QString text(const QString& name) const { return find<QLabel>(name)->text(); }
     QString caption(const QString& name) const { return find<ZelkButton>(name)->Caption(); }
-    void click(const QString& name) const { QTest::mouseClick(find(name), Qt::LeftButton); }
+    // Clicks the middle of a control where the user would: on whatever part of it lies there.
+    void click(const QString& name) const
+    {
+        QWidget* control = find(name);
+        const QPoint middle = control->rect().center();
+        QWidget* part = control->childAt(middle);
+        if (!part)
+            part = control;
+        QTest::mouseClick(part, Qt::LeftButton, {}, part->mapFrom(control, middle));
+    }
 
     // Unloads whatever the test left loaded, without the exit question.
     void close_all()

@@ -1,46 +1,58 @@
 #include "tools/snapshot/Shots.h"
 
-#include "platform/Fonts.h"
-
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QTextStream>
 
+#include <array>
 #include <cstdio>
-#include <functional>
-#include <map>
+#include <utility>
 
-// velmora_snapshot OUT_DIR [SET...]: draws the windows offscreen and saves them as PNG files, for
-// looking at them beside their layout. Without a set name every set is written.
-int main(int argc, char* argv[])
+namespace {
+
+using Shot = void (*)(const QString&);
+
+constexpr std::array<std::pair<const char*, Shot>, 2> Sets{{
+    {"buttons", &shoot_buttons},
+    {"main_window", &shoot_main_window},
+}};
+
+} // namespace
+
+int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    fonts::load_fonts();
-    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication app(argc, argv);
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
 
-    const std::map<QString, std::function<void(const QString&)>> sets{
-        {QStringLiteral("main_window"), shoot_main_window},
-    };
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    QTextStream err(stderr);
     if (args.isEmpty()) {
-        std::fputs("usage: velmora_snapshot OUT_DIR [SET...]\n", stderr);
+        err << "usage: velmora_snapshot OUT_DIR [SET...]\nsets:";
+        for (const auto& [name, shot] : Sets)
+            err << ' ' << name;
+        err << '\n';
         return 2;
     }
-    const QString out = args.first();
-    QDir().mkpath(out);
-    QStringList wanted = args.mid(1);
-    if (wanted.isEmpty()) {
-        for (const auto& [name, shoot] : sets)
-            wanted.append(name);
+    const QString out_dir = args.takeFirst();
+    if (!QDir().mkpath(out_dir)) {
+        err << "cannot create " << out_dir << '\n';
+        return 1;
     }
-    for (const QString& name : wanted) {
-        const auto it = sets.find(name);
-        if (it == sets.end()) {
-            std::fprintf(stderr, "no snapshot set %s\n", qPrintable(name));
-            return 2;
+    int status = 0;
+    for (const auto& [name, shot] : Sets) {
+        if (args.isEmpty() || args.contains(QLatin1String(name)))
+            shot(out_dir);
+    }
+    for (const QString& wanted : std::as_const(args)) {
+        const bool known = std::any_of(Sets.begin(), Sets.end(), [&](const auto& set) { return wanted == set.first; });
+        if (!known) {
+            err << "unknown set: " << wanted << '\n';
+            status = 1;
         }
-        it->second(out);
     }
-    return 0;
+    return status;
 }
