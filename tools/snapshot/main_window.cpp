@@ -5,6 +5,7 @@
 #include "controls/ZelkButton.h"
 #include "exercises/frmMain.h"
 #include "platform/Application.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,8 @@ void copy_texts(const QString& to)
 
 void shoot_main_window(const QString& out_dir)
 {
+    // The windows ask for their fonts as the program loads them.
+    fonts::load_fonts();
     QTemporaryDir folder;
     copy_texts(folder.path());
     application::set_program_folder(folder.path());
