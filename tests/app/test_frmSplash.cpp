@@ -99,7 +99,7 @@ void TestFrmSplash::steps_fill_the_bar_and_the_percentage()
     if (!atlas.isNull()) {
         const QImage drawn = bar->pixmap().toImage();
         for (int x = 4; x <= 284; x += 10)
-            QCOMPARE(drawn.pixel(x + 3, 10), atlas.pixel(23 + 3, 10));
+            QCOMPARE(drawn.pixel(x + 3, 10), atlas.pixel(23 + 3, 5 + 10 - 4));
     }
 }
 

@@ -63,6 +63,7 @@ void TestFrmMainLoad::plain_help_is_coded_with_a_plain_working_copy()
 // message box, and no working copy (an old one from a broken run is removed).
 void TestFrmMainLoad::missing_help_leaves_the_not_found_text_and_no_files()
 {
+    QFile::remove(h->folder->file("texts/help.txt"));
     h->folder->write("texts/help.txt_decode", "stale");
     h->open();
     QVERIFY(h->window->is_loaded());
