@@ -1,5 +1,7 @@
 #include "app/Main.h"
+#include "app/Windows.h"
 #include "platform/Fonts.h"
+#include "relax/frmRelax.h"
 
 #include <QApplication>
 
@@ -9,6 +11,7 @@ int main(int argc, char* argv[])
     fonts::load_fonts();
     // The program ends when its last window unloads, not when the last one is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
+    windows::set_opener(windows::Window::Relax, [] { Form::instance<frmRelax>()->show_modal(); });
     Main();
     // No window is open yet, so there is nothing to wait for.
     return 0;
