@@ -10,6 +10,11 @@
 
 namespace relax_look {
 
+QString indexed_name(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
 void set_text_colour(QWidget* widget, quint32 bgr)
 {
     QPalette palette = widget->palette();

@@ -19,6 +19,9 @@ constexpr quint32 ButtonBorderTop = 0x00E7AE84;
 constexpr int ButtonGradient = 2;
 constexpr double ButtonPoints = 9.75;
 
+// The object name of a member of a control array: "Image1(7)".
+QString indexed_name(const char* name, int index);
+
 // Text colour of a label or option button, and of what it holds.
 void set_text_colour(QWidget* widget, quint32 bgr);
 void set_back_colour(QWidget* widget, quint32 bgr);

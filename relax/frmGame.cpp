@@ -47,11 +47,6 @@ double game_draw()
     return rnd::next();
 }
 
-QString indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 // Stands in for a card picture that is missing, so the game stays playable.
 QPixmap substitute_picture(const QString& text, quint32 bgr)
 {
@@ -141,7 +136,7 @@ void frmGame::build_controls()
     place(Frame1, -60, 135, 6780, 4470);
     for (int p = 0; p < card_game::CardCount; ++p) {
         Image1[p] = new ClickLabel(Frame1);
-        Image1[p]->setObjectName(indexed("Image1", p));
+        Image1[p]->setObjectName(indexed_name("Image1", p));
         place(Image1[p], CardPitch + CardPitch * (p % 10), CardPitch + CardPitch * (p / 10), CardSize, CardSize);
         Image1[p]->setScaledContents(true);
         connect(Image1[p], &ClickLabel::Click, this, [this, p] { Image1_Click(p); });
@@ -208,16 +203,16 @@ void frmGame::build_controls()
     const std::array<quint32, 2> number_colours{PlayerColour, ComputerColour};
     for (int row = 0; row < 2; ++row) {
         Label2[row] =
-            make_label(Frame2, indexed("Label2", row), QString::fromUtf8(captions[row]), TextGrey, Qt::AlignRight);
+            make_label(Frame2, indexed_name("Label2", row), QString::fromUtf8(captions[row]), TextGrey, Qt::AlignRight);
         place(Label2[row], -300, row_tops[row], 2310, 255);
         QLabel*& points = row == 0 ? Label3 : Label4;
         points = make_label(Frame2, row == 0 ? QStringLiteral("Label3") : QStringLiteral("Label4"),
                             QStringLiteral("000"), number_colours[row], Qt::AlignRight);
         place(points, 2130, row_tops[row], 750, 255);
-        Label6[row] = make_label(Frame2, indexed("Label6", row), QStringLiteral("Пары:"), TextGrey, Qt::AlignRight);
+        Label6[row] = make_label(Frame2, indexed_name("Label6", row), QStringLiteral("Пары:"), TextGrey, Qt::AlignRight);
         place(Label6[row], 3030, row_tops[row], 1110, 255);
         Label7[row] =
-            make_label(Frame2, indexed("Label7", row), QStringLiteral("00"), number_colours[row], Qt::AlignLeft);
+            make_label(Frame2, indexed_name("Label7", row), QStringLiteral("00"), number_colours[row], Qt::AlignLeft);
         place(Label7[row], 4230, row_tops[row], 600, 255);
     }
 

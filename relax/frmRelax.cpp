@@ -21,11 +21,6 @@ constexpr quint32 Highlight = 0x00BD8E5A;
 constexpr double OptionPoints = 9.75;
 constexpr double TextPoints = 8.25;
 
-QString indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 } // namespace
 
 frmRelax::frmRelax()
@@ -57,7 +52,7 @@ void frmRelax::build_controls()
     const std::array<int, 2> line_tops{930, 2145};
     for (int i = 0; i < 2; ++i) {
         lin1[i] = new QLabel(this);
-        lin1[i]->setObjectName(indexed("lin1", i));
+        lin1[i]->setObjectName(indexed_name("lin1", i));
         place(lin1[i], 0, line_tops[i], 9930, 15);
         lin1[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         show_picture(lin1[i], QStringLiteral(":/pictures/main/strip.png"), ButtonBorderTop);
@@ -79,7 +74,7 @@ void frmRelax::build_controls()
     const std::array<const char*, 3> frame_captions{"Картинки", "Рубашка", "Сложность"};
     for (int i = 0; i < 3; ++i) {
         Frame1[i] = new QGroupBox(QString::fromUtf8(frame_captions[i]), this);
-        Frame1[i]->setObjectName(indexed("Frame1", i));
+        Frame1[i]->setObjectName(indexed_name("Frame1", i));
         Frame1[i]->setFont(fonts::tahoma(OptionPoints, true));
         set_text_colour(Frame1[i], Brown);
     }
@@ -101,10 +96,10 @@ void frmRelax::build_controls()
     const std::array<int, 3> set_tops{405, 1080, 1755};
     const std::array<int, 3> preview_tops{300, 960, 1635};
     for (int i = 0; i < 3; ++i) {
-        Option1[i] = make_option(Frame1[0], QString::fromUtf8(set_names[i]), indexed("Option1", i));
+        Option1[i] = make_option(Frame1[0], QString::fromUtf8(set_names[i]), indexed_name("Option1", i));
         place(Option1[i], 165, set_tops[i], 2280, 255);
         Image2[i] = new ClickLabel(Frame1[0]);
-        Image2[i]->setObjectName(indexed("Image2", i));
+        Image2[i]->setObjectName(indexed_name("Image2", i));
         place(Image2[i], 2505, preview_tops[i], 480, 480);
         Image2[i]->setScaledContents(true);
         show_picture(Image2[i], QStringLiteral(":/pictures/cards/set_%1.png").arg(i + 1), ButtonBottom);
@@ -113,7 +108,7 @@ void frmRelax::build_controls()
 
     const std::array<int, 5> level_tops{270, 652, 1034, 1416, 1800};
     for (int i = 0; i < 5; ++i) {
-        Option3[i] = make_option(Frame1[2], frmGame::level_name(i), indexed("Option3", i));
+        Option3[i] = make_option(Frame1[2], frmGame::level_name(i), indexed_name("Option3", i));
         place(Option3[i], 90, level_tops[i], 3015, 240);
         // The captions stand left of their buttons.
         Option3[i]->setLayoutDirection(Qt::RightToLeft);
@@ -126,10 +121,10 @@ void frmRelax::build_controls()
     const std::array<int, 5> option_lefts{375, 1155, 1920, 2700, 3480};
     const std::array<int, 5> back_lefts{240, 1020, 1785, 2565, 3345};
     for (int i = 0; i < 5; ++i) {
-        Option2[i] = make_option(Frame1[1], QString(), indexed("Option2", i));
+        Option2[i] = make_option(Frame1[1], QString(), indexed_name("Option2", i));
         place(Option2[i], option_lefts[i], 270, 210, 240);
         Image1[i] = new ClickLabel(Frame1[1]);
-        Image1[i]->setObjectName(indexed("Image1", i));
+        Image1[i]->setObjectName(indexed_name("Image1", i));
         place(Image1[i], back_lefts[i], 540, 480, 480);
         Image1[i]->setScaledContents(true);
         show_picture(Image1[i], QStringLiteral(":/pictures/cards/back_%1.png").arg(i + 1), Blue);
