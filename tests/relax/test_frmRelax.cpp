@@ -169,6 +169,7 @@ void TestFrmRelax::start_shows_the_game_over_the_page_data()
     QTest::newRow("Начать новую игру") << "lblnew" << false;
     QTest::newRow("Закрыть") << "cmdExit" << true;
     QTest::newRow("Закрыть это окно") << "lblExit" << true;
+    QTest::newRow("the close box") << "close" << false;
 }
 
 void TestFrmRelax::start_shows_the_game_over_the_page()
@@ -187,7 +188,9 @@ void TestFrmRelax::start_shows_the_game_over_the_page()
         seen = game->isVisible() && game->is_shown_modal() && page->isVisible();
         QCOMPARE(game->lblinfo->text(), QStringLiteral("Vivizazu (Сложность: Исключительно легко)"));
         QVERIFY(game->game().board()[0] > 60);
-        if (auto* button = game->findChild<ZelkButton*>(leave_by))
+        if (leave_by == "close")
+            QVERIFY(!game->close());
+        else if (auto* button = game->findChild<ZelkButton*>(leave_by))
             QTest::mouseClick(button, Qt::LeftButton);
         else
             QTest::mouseClick(game->findChild<ClickLabel*>(leave_by), Qt::LeftButton);
