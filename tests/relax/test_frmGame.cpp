@@ -6,6 +6,7 @@
 #include "relax/ClickLabel.h"
 #include "relax/frmGame.h"
 #include "relax/frmRelax.h"
+#include "tests/relax/ClickButton.h"
 #include "tests/support/ProgramFolder.h"
 
 #include <QGuiApplication>
@@ -563,7 +564,7 @@ void TestFrmGame::leaving_stops_every_step()
     QFETCH(QString, control);
     start_game();
     reach(moment);
-    QTest::mouseClick(game->findChild<ZelkButton*>(control), Qt::LeftButton);
+    click_button(game->findChild<ZelkButton*>(control));
     QVERIFY(!game->isVisible());
     QCOMPARE(running_timer(game), nullptr);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);

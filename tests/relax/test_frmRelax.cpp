@@ -6,6 +6,7 @@
 #include "relax/ClickLabel.h"
 #include "relax/frmGame.h"
 #include "relax/frmRelax.h"
+#include "tests/relax/ClickButton.h"
 #include "tests/support/ProgramFolder.h"
 
 #include <QGroupBox>
@@ -124,7 +125,7 @@ void TestFrmRelax::opens_with_the_defaults_each_time()
         QTest::mouseClick(page->Option3[3], Qt::LeftButton);
         QCOMPARE(checked(page->Option3), 3);
 
-        QTest::mouseClick(page->cmdExit, Qt::LeftButton);
+        click_button(page->cmdExit);
         QVERIFY(!page->is_loaded());
         QVERIFY(main->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -191,11 +192,11 @@ void TestFrmRelax::start_shows_the_game_over_the_page()
         if (leave_by == "close")
             QVERIFY(!game->close());
         else if (auto* button = game->findChild<ZelkButton*>(leave_by))
-            QTest::mouseClick(button, Qt::LeftButton);
+            click_button(button);
         else
             QTest::mouseClick(game->findChild<ClickLabel*>(leave_by), Qt::LeftButton);
     });
-    QTest::mouseClick(page->cmdOk, Qt::LeftButton);
+    click_button(page->cmdOk);
     QVERIFY(seen);
 
     auto* game = Form::loaded_instance<frmGame>();
