@@ -209,7 +209,8 @@ void frmGame::build_controls()
         points = make_label(Frame2, row == 0 ? QStringLiteral("Label3") : QStringLiteral("Label4"),
                             QStringLiteral("000"), number_colours[row], Qt::AlignRight);
         place(points, 2130, row_tops[row], 750, 255);
-        Label6[row] = make_label(Frame2, indexed_name("Label6", row), QStringLiteral("Пары:"), TextGrey, Qt::AlignRight);
+        Label6[row] =
+            make_label(Frame2, indexed_name("Label6", row), QStringLiteral("Пары:"), TextGrey, Qt::AlignRight);
         place(Label6[row], 3030, row_tops[row], 1110, 255);
         Label7[row] =
             make_label(Frame2, indexed_name("Label7", row), QStringLiteral("00"), number_colours[row], Qt::AlignLeft);
@@ -488,6 +489,11 @@ void frmGame::cmdExit_Click()
 {
     hide();
     windows::show_main();
+    // The settings page is still shown modally over the main window: keep it in front and usable.
+    if (frmRelax* page = Form::loaded_instance<frmRelax>(); page && page->isVisible()) {
+        page->raise();
+        page->activateWindow();
+    }
 }
 
 void frmGame::lblExit_Click()
