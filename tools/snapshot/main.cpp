@@ -17,6 +17,7 @@ using Shot = void (*)(const QString&);
 // One line per set of pictures.
 constexpr std::pair<const char*, Shot> Sets[]{
     {"buttons", &shoot_buttons},
+    {"help", &shoot_help},
     {"relax", &shoot_relax},
 };
 
