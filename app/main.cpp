@@ -4,6 +4,7 @@
 #include "exercises/frmMain.h"
 #include "help/frmHelp.h"
 #include "platform/Fonts.h"
+#include "relax/frmRelax.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     // The windows never include each other: the main window opens the others through these.
     frmSplash::set_main_window_opener([] { (new frmMain)->show_modeless(); });
     windows::set_opener(windows::Window::Help, [] { Form::instance<frmHelp>()->show_modal(); });
+    windows::set_opener(windows::Window::Relax, [] { Form::instance<frmRelax>()->show_modal(); });
 
     Main();
     const int code = QApplication::exec();
