@@ -17,7 +17,8 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
-#include <QValidator>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,24 +85,20 @@ private:
     quint32 border_;
 };
 
-// A length limit on typing that keeps a longer text set by the program (a stored 1000 in a box
-// that takes three characters), as the original boxes did; shortening such a text is allowed.
-class TypingLimit : public QValidator {
-public:
-    TypingLimit(QLineEdit* edit, int limit) : QValidator(edit), limit_(limit)
-    {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { current_ = text; });
-    }
+// Typing stops at the box's length, but a longer text that the program puts in stays whole (a stored
+// 1000 in a box that takes three characters), as the original boxes did; the user may shorten it.
+void limit_typing(QLineEdit* box, int limit)
+{
+    box->setMaxLength(limit);
+    QObject::connect(box, &QLineEdit::textEdited, box,
+                     [box, limit](const QString& text) { box->setMaxLength(std::max<int>(limit, int(text.size()))); });
+}
 
-    State validate(QString& input, int&) const override
-    {
-        return input.size() <= limit_ || input.size() <= current_.size() ? Acceptable : Invalid;
-    }
-
-private:
-    int limit_;
-    QString current_;
-};
+void show_text(QLineEdit* box, int limit, const QString& text)
+{
+    box->setMaxLength(std::max<int>(limit, int(text.size())));
+    box->setText(text);
+}
 
 template <size_t N> int chosen_option(const std::array<QRadioButton*, N>& options)
 {
@@ -317,7 +314,7 @@ QLineEdit* frmOptions::make_text_box(QWidget* page, const QString& name, int max
     box->setObjectName(name);
     box->setFont(tahoma(8.25, true));
     set_colours(box, DarkGrey);
-    box->setValidator(new TypingLimit(box, max_length));
+    limit_typing(box, max_length);
     box->setText(QStringLiteral("0"));
     return box;
 }
@@ -341,7 +338,7 @@ QRadioButton* frmOptions::make_option(QWidget* page, const QString& name, const 
     auto* option = new QRadioButton(caption, page);
     option->setObjectName(name);
     option->setFont(tahoma(9.75, true));
-    set_colours(option, DarkGrey, White);
+    set_colours(option, DarkGrey);
     // Option 0 of each group is chosen until the settings say otherwise.
     option->setChecked(name.endsWith(QStringLiteral("(0)")));
     place(option, left, top, width, 285);
@@ -370,19 +367,19 @@ void frmOptions::form_load()
     }
     cmbViborEx->setCurrentIndex(SelectedExercise - 1);
 
-    txtSlovaTime->setText(QString::number(modMain::SlovaTime));
+    show_text(txtSlovaTime, TimeLength, QString::number(modMain::SlovaTime));
     select_count(txtSlovaVsego, modMain::SlovaObj);
     choose_level(optSlovaLevel, modMain::SlovaLevel);
 
-    txtChislaTime->setText(QString::number(modMain::ChislaTime));
+    show_text(txtChislaTime, TimeLength, QString::number(modMain::ChislaTime));
     select_count(txtChislaVsego, modMain::ChislaObj);
-    txtChislaMax->setText(modMain::chisla_bound_text(modMain::ChislaLevel));
+    show_text(txtChislaMax, BoundLength, modMain::chisla_bound_text(modMain::ChislaLevel));
 
-    txtPicTime->setText(QString::number(modMain::PicTime));
+    show_text(txtPicTime, TimeLength, QString::number(modMain::PicTime));
     select_count(txtPicVsego, modMain::PicObj);
     choose_level(optPol, basic::to_double(modMain::PicPol).value_or(0.0));
 
-    txtTextTime->setText(QString::number(modMain::TextTime));
+    show_text(txtTextTime, TimeLength, QString::number(modMain::TextTime));
     select_count(txtTextVsego, modMain::TextObj);
     choose_level(optTextHelp, modMain::TextHelp);
 }

@@ -307,8 +307,6 @@ void TestFrmOptions::save_examines_one_input_data()
     QTest::newRow("fraction under one is not zero and rounds to 0")
         << "txtTextTime"
         << "0,4" << QByteArray("textTime") << "0" << QByteArray(" 0") << 0;
-    QTest::newRow("fraction rounds to nearest") << "txtSlovaTime"
-                                                << "12,7" << QByteArray("SlovaTime") << "13" << QByteArray(" 13") << 0;
     QTest::newRow("half rounds to even below") << "txtChislaTime"
                                                << "2,5" << QByteArray("ChislaTime") << "2" << QByteArray(" 2") << 0;
     QTest::newRow("half rounds to even above") << "txtPicTime"

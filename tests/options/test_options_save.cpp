@@ -31,6 +31,7 @@ private slots:
     void options_map_to_their_settings();
     void page_test_data();
     void page_test();
+    void time_longer_than_its_box_is_rounded();
     void failed_save_shows_the_last_page_without_a_count();
 };
 
@@ -75,23 +76,12 @@ void TestOptionsSave::page_test_data()
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("bound");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("blanks around a time are ignored") << 1 << " 40 "
-                                                      << "20"
-                                                      << "" << true;
-    QTest::newRow("zero written as a fraction is still zero") << 1 << "0,0"
-                                                              << "20"
-                                                              << "" << false;
-                                                          << "20"
-                                                          << "" << false;
-    QTest::newRow("the bound counts on the numbers page only") << 3 << "30"
-                                                               << "9"
-                                                               << "" << true;
-    QTest::newRow("bound with blanks and sign") << 2 << "40"
-                                                << "20"
-                                                << " +5 " << true;
-    QTest::newRow("bound of letters") << 2 << "40"
-                                      << "20"
-                                      << "сто" << false;
+    const QString none;
+    QTest::newRow("blanks around a time are ignored") << 1 << QString(" 40 ") << QString("20") << none << true;
+    QTest::newRow("zero written as a fraction is still zero") << 1 << QString("0,0") << QString("20") << none << false;
+    QTest::newRow("the bound counts on the numbers page only") << 3 << QString("30") << QString("9") << none << true;
+    QTest::newRow("bound with blanks and sign") << 2 << QString("40") << QString("20") << QString(" +5 ") << true;
+    QTest::newRow("bound of letters") << 2 << QString("40") << QString("20") << QString("сто") << false;
 }
 
 // The page test asks for a numeric, non-zero time, a numeric count and, on the numbers page, a
@@ -104,6 +94,17 @@ void TestOptionsSave::page_test()
     QFETCH(QString, bound);
     QFETCH(bool, valid);
     QCOMPARE(options_save::page_is_valid(page, PageInput{time, count, 0, bound}, Russian), valid);
+}
+
+// A time with a fraction of a second is rounded to the nearest whole second.
+void TestOptionsSave::time_longer_than_its_box_is_rounded()
+{
+    ProgramFolder folder;
+    Pages pages = default_pages();
+    pages[0].time = QStringLiteral("12,7");
+    QCOMPARE(options_save::save_pages(pages, modMain::OptionsPath, Russian).outcome, Outcome::Saved);
+    QCOMPARE(modMain::SlovaTime, 13);
+    QVERIFY(folder.read(QStringLiteral("options.ini")).contains("SlovaTime= 13\r\n"));
 }
 
 // After a failure that no page test caught, the last page whose count list holds no number is the
