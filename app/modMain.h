@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
 #include <variant>
 
 // The state every window shares, with program lifetime, and the routines that go with it.
@@ -45,12 +46,72 @@ double chisla_bound_value(const ChislaBound& bound);
 // The bound as the options dialog shows it: the number in the user's format, or the typed text.
 QString chisla_bound_text(const ChislaBound& bound);
 
-// Reads the twelve settings from OptionsPath with their defaults.
+// The twelve keys of options.ini, in the order the save step writes them, each page's three
+// together; load_options and the options dialog's save both go by this table.
+enum class Option {
+    SlovaTime,
+    SlovaObj,
+    SlovaLevel,
+    ChislaTime,
+    ChislaObj,
+    ChislaLevel,
+    PicTime,
+    PicObj,
+    PicPol,
+    TextTime,
+    TextObj,
+    TextHelp,
+};
+struct OptionKey {
+    const char* section;
+    const char* key;
+    qint32 default_value;
+};
+inline constexpr std::array<OptionKey, 12> option_keys{{
+    {"exercise1_slova", "SlovaTime", 40},
+    {"exercise1_slova", "SlovaObj", 19},
+    {"exercise1_slova", "SlovaLevel", 2},
+    {"exercise2_chisla", "ChislaTime", 40},
+    {"exercise2_chisla", "ChislaObj", 19},
+    {"exercise2_chisla", "ChislaLevel", 100},
+    {"exercise3_pic", "picTime", 30},
+    {"exercise3_pic", "picObj", 8},
+    {"exercise3_pic", "picPol", 1},
+    {"exercise4_text", "textTime", 60},
+    {"exercise4_text", "textObj", 9},
+    {"exercise4_text", "textHelp", 1},
+}};
+constexpr const OptionKey& option_key(Option option)
+{
+    return option_keys[std::size_t(option)];
+}
+
+// Reads the twelve settings from OptionsPath with their defaults. An item count outside its list
+// and a number outside the 32-bit range of its setting take the default, so no window indexes
+// past its controls.
 void load_options();
 
+// Writes one setting to OptionsPath as options.ini holds numbers (" 40", "-5", " .5"). False when
+// the file could not be written; it is then left as it was.
+bool write_option(Option option, double value);
+
 // Reverses the character order of a whole text file in place; with reserve set it first copies the
-// file to path + "(Reserve_Copy).txt". A missing file is reported in a message box.
+// file to path + "(Reserve_Copy).txt". A missing file is reported in a message box, and so is a
+// file that cannot be read or rewritten; the file is then left as it was.
 void code_file(const QString& path, bool reserve);
+
+// The file work of code_file, without the message box.
+enum class CodeResult { Done, Missing, Unreadable, Unwritable };
+CodeResult reverse_file(const QString& path, bool reserve);
+// The message code_file shows for a result other than Done (title "Ошибка").
+QString code_file_message(CodeResult result, const QString& path);
+
+// The help file as the main window's load leaves it: the stored file coded, and the plain working
+// copy HelpWorkPath (HelpPath + "_decode") beside it. Shows code_file's message box when the stored
+// file cannot be coded. A missing stored file leaves both alone; lookups then report it.
+void prepare_help_files();
+// Removes the working copy at the exit; a copy that is already gone is no error.
+void delete_help_work_copy();
 
 // The body of the first section with that header, or an error text.
 QString read_section(const QString& path, const QString& header);

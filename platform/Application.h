@@ -13,4 +13,7 @@ void set_program_folder(const QString& folder);
 // call takes a lock that the process holds until it ends; a crashed copy leaves no lock behind.
 bool previous_instance_running();
 
+// The lock file that previous_instance_running() takes for the current program folder.
+QString instance_lock_path();
+
 } // namespace application

@@ -1,0 +1,14 @@
+#include "app/Main.h"
+
+#include "app/modMain.h"
+#include "platform/Application.h"
+#include "platform/Random.h"
+
+void Main()
+{
+    rnd::seed(rnd::seconds_since_midnight());
+    modMain::build_paths(application::program_folder());
+    modMain::CurrentExercise = 1;
+    modMain::AnimateLoad = false;
+    modMain::load_options();
+}

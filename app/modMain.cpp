@@ -1,0 +1,183 @@
+#include "app/modMain.h"
+
+#include "app/modTorvish.h"
+#include "platform/Basic.h"
+#include "platform/TextFile.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <limits>
+
+namespace modMain {
+
+QString OptionsPath;
+QString TextsPath;
+QString HelpPath;
+QString HelpWorkPath;
+
+qint16 CurrentExercise = 1;
+bool AnimateLoad = false;
+
+qint32 SlovaTime = 40;
+qint32 SlovaObj = 19;
+qint32 SlovaLevel = 2;
+qint32 ChislaTime = 40;
+qint32 ChislaObj = 19;
+ChislaBound ChislaLevel = 100.0;
+qint32 PicTime = 30;
+qint32 PicObj = 8;
+QString PicPol = QStringLiteral("1");
+qint32 TextTime = 60;
+qint32 TextObj = 9;
+qint32 TextHelp = 1;
+
+qint32 TimeLeft = 0;
+
+void build_paths(const QString& program_folder)
+{
+    OptionsPath = program_folder + QStringLiteral("/options.ini");
+    TextsPath = program_folder + QStringLiteral("/texts/texts.txt");
+    HelpPath = program_folder + QStringLiteral("/texts/help.txt");
+}
+
+double chisla_bound_value(const ChislaBound& bound)
+{
+    if (const double* number = std::get_if<double>(&bound))
+        return *number;
+    return basic::to_double(std::get<QString>(bound)).value_or(0.0);
+}
+
+QString chisla_bound_text(const ChislaBound& bound)
+{
+    if (const double* number = std::get_if<double>(&bound))
+        return basic::cstr(*number);
+    return std::get<QString>(bound);
+}
+
+namespace {
+
+double read_number(Option option)
+{
+    const OptionKey& k = option_key(option);
+    const QString text = modTorvish::read_ini(OptionsPath, QLatin1String(k.section), QLatin1String(k.key),
+                                              QString::number(k.default_value));
+    return basic::val(text);
+}
+
+// A whole-number setting: rounded half to even; out of 32 bits, or outside 0 to last_index for an
+// item count, it keeps its default.
+qint32 read_whole(Option option, std::optional<qint32> last_index = std::nullopt)
+{
+    const qint32 fallback = option_key(option).default_value;
+    const auto value = basic::round_i32(read_number(option));
+    if (!value)
+        return fallback;
+    if (last_index && (*value < 0 || *value > *last_index))
+        return fallback;
+    return *value;
+}
+
+bool fits_32_bits(double value)
+{
+    return value >= double(std::numeric_limits<qint32>::min()) && value <= double(std::numeric_limits<qint32>::max());
+}
+
+} // namespace
+
+void load_options()
+{
+    SlovaTime = read_whole(Option::SlovaTime);
+    SlovaObj = read_whole(Option::SlovaObj, 19);
+    SlovaLevel = read_whole(Option::SlovaLevel);
+    ChislaTime = read_whole(Option::ChislaTime);
+    ChislaObj = read_whole(Option::ChislaObj, 19);
+    // The bound itself may be fractional; only one whose drawn numbers would leave 32 bits is refused.
+    const double bound = read_number(Option::ChislaLevel);
+    ChislaLevel = fits_32_bits(bound) ? bound : double(option_key(Option::ChislaLevel).default_value);
+    PicTime = read_whole(Option::PicTime);
+    PicObj = read_whole(Option::PicObj, 8);
+    PicPol = basic::cstr(read_number(Option::PicPol));
+    TextTime = read_whole(Option::TextTime);
+    TextObj = read_whole(Option::TextObj, 9);
+    TextHelp = read_whole(Option::TextHelp);
+}
+
+bool write_option(Option option, double value)
+{
+    const OptionKey& k = option_key(option);
+    return modTorvish::write_ini(OptionsPath, QLatin1String(k.section), QLatin1String(k.key), basic::str(value));
+}
+
+CodeResult reverse_file(const QString& path, bool reserve)
+{
+    if (!fso::file_exists(path))
+        return CodeResult::Missing;
+    auto text = fso::read_all(path);
+    if (!text)
+        return CodeResult::Unreadable;
+    if (reserve && !fso::copy_file(path, path + QStringLiteral("(Reserve_Copy).txt")))
+        return CodeResult::Unwritable;
+    // The code page has one byte a character, so reversing the characters reverses the bytes.
+    std::reverse(text->begin(), text->end());
+    return fso::write_all(path, *text) ? CodeResult::Done : CodeResult::Unwritable;
+}
+
+QString code_file_message(CodeResult result, const QString& path)
+{
+    const QString start = QStringLiteral("Файл по адресу (") + path + QStringLiteral(")\r\n");
+    switch (result) {
+    case CodeResult::Missing:
+        return start + QStringLiteral(" не был найден, кодирование отменено");
+    case CodeResult::Unreadable:
+        return start + QStringLiteral(" не удалось прочитать, кодирование отменено");
+    case CodeResult::Unwritable:
+        return start + QStringLiteral(" не удалось записать, кодирование отменено");
+    case CodeResult::Done:
+        break;
+    }
+    return QString();
+}
+
+QString read_section(const QString& path, const QString& header)
+{
+    if (!fso::file_exists(path))
+        return QStringLiteral("Ошибка, файл не был найден!");
+    fso::TextStream stream(path);
+    if (!stream.ok())
+        return QStringLiteral("Ошибка, файл не был найден!");
+
+    const QString wanted = basic::ucase(basic::trim_spaces(header));
+    bool found = false;
+    while (!stream.at_end_of_stream()) {
+        if (basic::ucase(basic::trim_spaces(stream.read_line())) == wanted) {
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return QStringLiteral("Указанная строка в файле ") + path + QStringLiteral(" не найдена!");
+
+    // A section that runs to the end of the file without its terminator gives what it holds.
+    QString body;
+    while (!stream.at_end_of_stream()) {
+        const QString line = stream.read_line();
+        if (line == QLatin1String("END.") || line == QLatin1String("."))
+            break;
+        if (body.isEmpty() && line.isEmpty())
+            continue;
+        body += line + QStringLiteral("\r\n");
+    }
+    return body;
+}
+
+QString percent_text(qint32 right, qint32 last)
+{
+    const qint64 count = qint64(last) + 1;
+    if (count == 0)
+        return QStringLiteral("0");
+    const double share = 100.0 / double(count);
+    return basic::cstr(share * double(right));
+}
+
+} // namespace modMain

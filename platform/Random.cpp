@@ -1,0 +1,87 @@
+#include "platform/Random.h"
+
+#include <QQueue>
+#include <QTime>
+
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+// The runtime's linear congruential generator: a 24-bit state, each value the state over 2^24 in
+// single precision.
+constexpr std::uint32_t initial_state = 0x50000;
+constexpr std::uint32_t multiplier = 0x43FD43FD;
+constexpr std::uint32_t increment = 0xC39EC3;
+constexpr std::uint32_t state_mask = 0xFFFFFF;
+
+struct Generator {
+    std::uint32_t state = initial_state;
+    QQueue<double> fed;
+    int drawn = 0;
+};
+
+Generator& generator()
+{
+    static Generator g;
+    return g;
+}
+
+// Folds a 32-bit pattern into bits 8 to 23 of the state; the low byte stays, so a reseed never
+// restarts the sequence.
+void fold(std::int32_t high)
+{
+    const std::int32_t mixed = ((high & 0xFFFF) ^ (high >> 16)) * 256;
+    Generator& g = generator();
+    g.state = ((g.state & 0xFF0000FFu) | std::uint32_t(mixed)) & state_mask;
+}
+
+} // namespace
+
+namespace rnd {
+
+void seed(double value)
+{
+    fold(std::int32_t(std::uint32_t(std::bit_cast<std::uint64_t>(value) >> 32)));
+}
+
+void reseed_from_clock()
+{
+    fold(std::bit_cast<std::int32_t>(seconds_since_midnight()));
+}
+
+double next()
+{
+    Generator& g = generator();
+    ++g.drawn;
+    if (!g.fed.isEmpty())
+        return g.fed.dequeue();
+    g.state = (g.state * multiplier + increment) & state_mask;
+    return double(float(g.state) / float(state_mask + 1));
+}
+
+float seconds_since_midnight()
+{
+    return float(QTime::currentTime().msecsSinceStartOfDay() / 1000.0);
+}
+
+void feed(const QList<double>& values)
+{
+    Generator& g = generator();
+    g.fed.clear();
+    for (double v : values)
+        g.fed.enqueue(v);
+    g.drawn = 0;
+}
+
+void clear_feed()
+{
+    generator().fed.clear();
+}
+
+int drawn_since_feed()
+{
+    return generator().drawn;
+}
+
+} // namespace rnd
