@@ -5,6 +5,7 @@
 #include "controls/ZelkButton.h"
 #include "platform/Basic.h"
 #include "platform/Colour.h"
+#include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
@@ -36,14 +37,6 @@ constexpr int TimeLength = 3;
 constexpr int BoundLength = 10;
 
 const QString TimeHint = QStringLiteral("Укажите время (в секундах) необходимое вам для выполнения упражнения");
-
-QFont tahoma(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 void set_colours(QWidget* widget, quint32 fore, std::optional<quint32> back = std::nullopt)
 {
@@ -130,7 +123,7 @@ frmOptions::frmOptions(QWidget* parent) : Form(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Опции"));
-    setFont(tahoma(9.75));
+    setFont(fonts::tahoma(9.75));
     set_background(this, White);
     build_controls();
 }
@@ -144,7 +137,7 @@ void frmOptions::build_controls()
 
     lblCaption = new QLabel(QStringLiteral("Опции"), this);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
-    lblCaption->setFont(tahoma(14.25, true));
+    lblCaption->setFont(fonts::tahoma(14.25, true));
     set_colours(lblCaption, CaptionBlue);
     place(lblCaption, 900, 45, 2580, 330);
 
@@ -170,14 +163,14 @@ void frmOptions::build_controls()
 
     cmbViborEx = new QComboBox(this);
     cmbViborEx->setObjectName(QStringLiteral("cmbViborEx"));
-    cmbViborEx->setFont(tahoma(8.25));
+    cmbViborEx->setFont(fonts::tahoma(8.25));
     set_colours(cmbViborEx, DarkGrey);
     place(cmbViborEx, 3735, 900, 2940, 315);
     connect(cmbViborEx, &QComboBox::currentIndexChanged, this, &frmOptions::cmbViborEx_Click);
 
     lblNameEx = new QLabel(QStringLiteral(" Название упражнения"), this);
     lblNameEx->setObjectName(QStringLiteral("lblNameEx"));
-    lblNameEx->setFont(tahoma(9.75, true));
+    lblNameEx->setFont(fonts::tahoma(9.75, true));
     set_colours(lblNameEx, White, TitleBarBlue);
     place(lblNameEx, 90, 1410, 6540, 255);
 
@@ -249,7 +242,7 @@ void frmOptions::build_controls()
     Label1 =
         new QLabel(QStringLiteral("Чтобы сохранить выбранные вами настройки необходимо нажать кнопку \"ОК\""), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(tahoma(8.25));
+    Label1->setFont(fonts::tahoma(8.25));
     place(Label1, 105, 4800, 6270, 240);
 
     cmdOk = make_house_button(this, QStringLiteral("ОК"), 9.75, ButtonBottom, 2);
@@ -292,14 +285,14 @@ void frmOptions::build_page_sections(QWidget* page, std::array<QLabel*, 6>& labe
 
         auto* title = new QLabel(s.title, page);
         title->setObjectName(QStringLiteral("%1(%2)").arg(array_name).arg(2 * i));
-        title->setFont(tahoma(9.75, true));
+        title->setFont(fonts::tahoma(9.75, true));
         set_colours(title, DarkGrey, White);
         place(title, s.left + 90, s.top + 90, s.width - 180, 255);
         labels[2 * i] = title;
 
         auto* hint = new QLabel(s.hint, page);
         hint->setObjectName(QStringLiteral("%1(%2)").arg(array_name).arg(2 * i + 1));
-        hint->setFont(tahoma(8.25));
+        hint->setFont(fonts::tahoma(8.25));
         hint->setWordWrap(true);
         hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         set_colours(hint, DarkGrey, White);
@@ -312,7 +305,7 @@ QLineEdit* frmOptions::make_text_box(QWidget* page, const QString& name, int max
 {
     auto* box = new QLineEdit(page);
     box->setObjectName(name);
-    box->setFont(tahoma(8.25, true));
+    box->setFont(fonts::tahoma(8.25, true));
     set_colours(box, DarkGrey);
     limit_typing(box, max_length);
     box->setText(QStringLiteral("0"));
@@ -323,7 +316,7 @@ QComboBox* frmOptions::make_count_list(QWidget* page, const QString& name, int i
 {
     auto* list = new QComboBox(page);
     list->setObjectName(name);
-    list->setFont(tahoma(8.25, true));
+    list->setFont(fonts::tahoma(8.25, true));
     set_colours(list, DarkGrey);
     for (int i = 1; i <= items; ++i)
         list->addItem(QString::number(i));
@@ -337,7 +330,7 @@ QRadioButton* frmOptions::make_option(QWidget* page, const QString& name, const 
 {
     auto* option = new QRadioButton(caption, page);
     option->setObjectName(name);
-    option->setFont(tahoma(9.75, true));
+    option->setFont(fonts::tahoma(9.75, true));
     set_colours(option, DarkGrey);
     // Option 0 of each group is chosen until the settings say otherwise.
     option->setChecked(name.endsWith(QStringLiteral("(0)")));

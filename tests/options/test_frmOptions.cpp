@@ -3,6 +3,7 @@
 #include "app/Windows.h"
 #include "app/modMain.h"
 #include "controls/ZelkButton.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "tests/support/ProgramFolder.h"
 
@@ -78,6 +79,7 @@ private:
 void TestFrmOptions::initTestCase()
 {
     Form::set_quit_when_last_unloaded(false);
+    fonts::load_fonts();
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     message_box_hook::install();
 }
