@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -27,12 +28,24 @@ State& state()
     return s;
 }
 
+// The per-user runtime folder; without one (no login session), a folder of this user's own in the
+// temporary folder.
 QString lock_folder()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath() + QStringLiteral("/velmora-") + QString::number(::getuid());
-    return folder;
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!folder.isEmpty())
+            return folder;
+    }
+    return QDir::tempPath() + QStringLiteral("/velmora-") + QString::number(::getuid());
+}
+
+void make_private_folder(const QString& folder)
+{
+    if (QFileInfo(folder).isDir())
+        return;
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 } // namespace
@@ -75,7 +88,7 @@ bool previous_instance_running()
     s.locked_folder = folder;
     s.previous = false;
     const QString path = instance_lock_path();
-    QDir().mkpath(QFileInfo(path).path());
+    make_private_folder(QFileInfo(path).path());
     auto lock = std::make_unique<QLockFile>(path);
     // A running copy holds its lock however long it runs; only a dead owner makes it stale.
     lock->setStaleLockTime(0);

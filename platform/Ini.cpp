@@ -1,6 +1,7 @@
 #include "platform/Ini.h"
 
 #include "platform/Cp1251.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,10 +198,7 @@ bool write_string(const QString& file, const QString& section, const QString& ke
     const ReadResult read = read_text(file, text);
     if (read == ReadResult::Failed)
         return false;
-    const QFileInfo info(file);
-    if (read == ReadResult::Ok && !info.isWritable())
-        return false;
-    if (!QFileInfo(info.absolutePath()).isDir())
+    if (!fso::can_replace(file))
         return false;
 
     static const QString crlf = QStringLiteral("\r\n");

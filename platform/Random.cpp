@@ -65,6 +65,14 @@ float seconds_since_midnight()
     return float(QTime::currentTime().msecsSinceStartOfDay() / 1000.0);
 }
 
+void restart()
+{
+    Generator& g = generator();
+    g.state = initial_state;
+    g.fed.clear();
+    g.drawn = 0;
+}
+
 void feed(const QList<double>& values)
 {
     Generator& g = generator();

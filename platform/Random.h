@@ -14,6 +14,9 @@ double next();
 // Seconds since local midnight with their fraction, in single precision.
 float seconds_since_midnight();
 
+// Back to the state of a freshly started program, for tests that check exact sequences.
+void restart();
+
 // Tests feed the values that the next draws return, first to last; after them the generator
 // goes on as before.
 void feed(const QList<double>& values);

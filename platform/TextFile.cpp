@@ -30,8 +30,7 @@ std::optional<QByteArray> read_bytes(const QString& path)
 // A file marked read-only is refused, as the original platform refuses it.
 bool replace_bytes(const QString& path, const QByteArray& bytes)
 {
-    const QFileInfo info(path);
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
+    if (!fso::can_replace(path))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -63,6 +62,15 @@ bool copy_file(const QString& source, const QString& destination)
     // A read-only original must still give a copy that the program can rewrite.
     QFile::setPermissions(destination, QFile::permissions(destination) | QFile::WriteOwner | QFile::WriteUser);
     return true;
+}
+
+bool can_replace(const QString& path)
+{
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir() || !(folder.permissions() & QFile::WriteOwner))
+        return false;
+    return !info.exists() || (info.isFile() && (info.permissions() & QFile::WriteOwner));
 }
 
 bool delete_file(const QString& path)

@@ -16,6 +16,10 @@ bool copy_file(const QString& source, const QString& destination);
 // False when there is no such file or it cannot be removed.
 bool delete_file(const QString& path);
 
+// Whether a file may be written at the path: its folder exists and neither the folder nor an
+// existing file is marked read-only (no write permission for its owner, whoever runs the program).
+bool can_replace(const QString& path);
+
 // The whole text of a file; nothing when it cannot be read.
 std::optional<QString> read_all(const QString& path);
 // Replaces the file's text; the old file stays whole when the write fails.

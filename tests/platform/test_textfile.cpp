@@ -1,0 +1,174 @@
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void write_bytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray read_bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestTextFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void read_line_data();
+    void read_line();
+    void read_all_after_a_line_keeps_breaks();
+    void text_is_code_page_1251();
+    void missing_file_reads_nothing();
+    void huge_file_reads_nothing();
+    void copy_replaces_and_leaves_a_writable_copy();
+    void copy_of_missing_source_fails();
+    void failed_write_keeps_the_old_file();
+    void write_replaces_in_one_step();
+    void delete_file_reports_missing();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestTextFile::read_line_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("CR LF and lone LF end lines") << QByteArray("a\r\nb\nc\n") << QStringList{"a", "b", "c"};
+    QTest::newRow("lone CR stays in the line")
+        << QByteArray("one\r\ntwo\n\nA\rB\r\rC\n") << QStringList{"one", "two", "", "A\rB\r\rC"};
+    QTest::newRow("last line without break") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("empty file has no lines") << QByteArray() << QStringList{};
+    QTest::newRow("only a break") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("binary bytes read as characters")
+        << QByteArray("\x00\xff\x98\r\n", 5) << QStringList{QString(QChar(0)) + QChar(0x44F) + QChar(0x98)};
+}
+
+// The data files are read line by line as the runtime's text streams read them.
+void TestTextFile::read_line()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    const QString path = dir_.filePath(QStringLiteral("lines.txt"));
+    write_bytes(path, bytes);
+    fso::TextStream stream(path);
+    QVERIFY(stream.ok());
+    QStringList read;
+    while (!stream.at_end_of_stream())
+        read.append(stream.read_line());
+    QCOMPARE(read, lines);
+    QCOMPARE(fso::read_lines(path).value_or(QStringList{"?"}), lines);
+}
+
+void TestTextFile::read_all_after_a_line_keeps_breaks()
+{
+    const QString path = dir_.filePath(QStringLiteral("rest.txt"));
+    write_bytes(path, "one\r\ntwo\r\n");
+    fso::TextStream stream(path);
+    QCOMPARE(stream.read_line(), QStringLiteral("one"));
+    QCOMPARE(stream.read_all(), QStringLiteral("two\r\n"));
+    QVERIFY(stream.at_end_of_stream());
+}
+
+// Russian text goes to disk in code page 1251 and comes back the same.
+void TestTextFile::text_is_code_page_1251()
+{
+    const QString path = dir_.filePath(QStringLiteral("cp.txt"));
+    QVERIFY(fso::write_all(path, QStringLiteral("Имя\r\n")));
+    QCOMPARE(read_bytes(path), QByteArray("\xC8\xEC\xFF\r\n"));
+    QCOMPARE(fso::read_all(path).value_or(QString()), QStringLiteral("Имя\r\n"));
+}
+
+void TestTextFile::missing_file_reads_nothing()
+{
+    const QString path = dir_.filePath(QStringLiteral("missing.txt"));
+    QVERIFY(!fso::file_exists(path));
+    QVERIFY(!fso::read_all(path));
+    QVERIFY(!fso::read_lines(path));
+    QVERIFY(!fso::TextStream(path).ok());
+    QVERIFY(!fso::file_exists(dir_.path()));
+}
+
+// A file far too large for a data file is refused instead of exhausting memory.
+void TestTextFile::huge_file_reads_nothing()
+{
+    const QString path = dir_.filePath(QStringLiteral("huge.txt"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.resize(qint64(200) * 1024 * 1024)); // sparse, takes no space
+    f.close();
+    QVERIFY(fso::file_exists(path));
+    QVERIFY(!fso::read_all(path));
+}
+
+// The help file's working copy is made by copying; it must replace an old copy and stay writable
+// even when the stored file is read-only.
+void TestTextFile::copy_replaces_and_leaves_a_writable_copy()
+{
+    const QString source = dir_.filePath(QStringLiteral("stored.txt"));
+    const QString copy = dir_.filePath(QStringLiteral("stored.txt_decode"));
+    write_bytes(source, "new\r\n");
+    write_bytes(copy, "old and longer\r\n");
+    QVERIFY(QFile::setPermissions(source, QFile::ReadOwner | QFile::ReadUser));
+    QVERIFY(fso::copy_file(source, copy));
+    QCOMPARE(read_bytes(copy), QByteArray("new\r\n"));
+    QVERIFY(QFile::permissions(copy) & QFile::WriteOwner);
+    QVERIFY(fso::write_all(copy, QStringLiteral("rewritten")));
+    QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void TestTextFile::copy_of_missing_source_fails()
+{
+    const QString copy = dir_.filePath(QStringLiteral("copy.txt"));
+    QVERIFY(!fso::copy_file(dir_.filePath(QStringLiteral("nothing.txt")), copy));
+    QVERIFY(!fso::file_exists(copy));
+}
+
+// A write that cannot complete leaves the old file whole.
+void TestTextFile::failed_write_keeps_the_old_file()
+{
+    const QString path = dir_.filePath(QStringLiteral("kept.txt"));
+    write_bytes(path, "kept\r\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
+    QVERIFY(!fso::write_all(path, QStringLiteral("lost")));
+    QCOMPARE(read_bytes(path), QByteArray("kept\r\n"));
+    QVERIFY(!fso::write_all(dir_.filePath(QStringLiteral("no/such/folder.txt")), QStringLiteral("x")));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// The new text replaces the file in one step: a reader holding the old file still sees it whole.
+void TestTextFile::write_replaces_in_one_step()
+{
+    const QString path = dir_.filePath(QStringLiteral("atomic.txt"));
+    write_bytes(path, "old text\r\n");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QVERIFY(fso::write_all(path, QStringLiteral("new")));
+    QCOMPARE(old.readAll(), QByteArray("old text\r\n"));
+    QCOMPARE(read_bytes(path), QByteArray("new"));
+    QVERIFY(QDir(dir_.path()).entryList({QStringLiteral("atomic.txt?*")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestTextFile::delete_file_reports_missing()
+{
+    const QString path = dir_.filePath(QStringLiteral("gone.txt"));
+    write_bytes(path, "x");
+    QVERIFY(fso::delete_file(path));
+    QVERIFY(!fso::file_exists(path));
+    QVERIFY(!fso::delete_file(path));
+}
+
+QTEST_APPLESS_MAIN(TestTextFile)
+#include "test_textfile.moc"

@@ -1,0 +1,57 @@
+#include "tools/snapshot/Shots.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QTextStream>
+
+#include <array>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+using Shot = void (*)(const QString&);
+
+constexpr std::array<std::pair<const char*, Shot>, 1> Sets{{
+    {"buttons", &shoot_buttons},
+}};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
+
+    QStringList args = app.arguments().mid(1);
+    QTextStream err(stderr);
+    if (args.isEmpty()) {
+        err << "usage: velmora_snapshot OUT_DIR [SET...]\nsets:";
+        for (const auto& [name, shot] : Sets)
+            err << ' ' << name;
+        err << '\n';
+        return 2;
+    }
+    const QString out_dir = args.takeFirst();
+    if (!QDir().mkpath(out_dir)) {
+        err << "cannot create " << out_dir << '\n';
+        return 1;
+    }
+    int status = 0;
+    for (const auto& [name, shot] : Sets) {
+        if (args.isEmpty() || args.contains(QLatin1String(name)))
+            shot(out_dir);
+    }
+    for (const QString& wanted : std::as_const(args)) {
+        const bool known = std::any_of(Sets.begin(), Sets.end(), [&](const auto& set) { return wanted == set.first; });
+        if (!known) {
+            err << "unknown set: " << wanted << '\n';
+            status = 1;
+        }
+    }
+    return status;
+}
