@@ -13,8 +13,9 @@ namespace {
 
 using Shot = void (*)(const QString&);
 
-constexpr std::array<std::pair<const char*, Shot>, 1> Sets{{
+constexpr std::array<std::pair<const char*, Shot>, 2> Sets{{
     {"buttons", &shoot_buttons},
+    {"options", &shoot_options},
 }};
 
 } // namespace
