@@ -1,20 +1,14 @@
 #include "platform/Ini.h"
 
-#include "platform/Cp1251.h"
+#include "platform/Basic.h"
 #include "platform/TextFile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 
 #include <optional>
 
 namespace {
-
-// Larger files are not settings files; they are read as empty and never rewritten.
-constexpr qint64 largest_profile = 64 * 1024 * 1024;
 
 // One line of the file as it stands: its text and its own line break (CR LF, LF, CR or none), so
 // that every line the write does not touch goes back byte for byte.
@@ -44,18 +38,6 @@ QStringView trim_blanks(QStringView text)
     while (begin < end && is_blank(text[begin]))
         ++begin;
     while (end > begin && is_blank(text[end - 1]))
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
-// Names given by the caller lose their surrounding spaces only.
-QString trim_spaces(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
         --end;
     return text.sliced(begin, end - begin);
 }
@@ -111,18 +93,12 @@ enum class ReadResult { Ok, Missing, Failed };
 
 ReadResult read_text(const QString& file, QString& text)
 {
-    const QFileInfo info(file);
-    if (!info.exists())
+    if (!QFileInfo::exists(file))
         return ReadResult::Missing;
-    if (!info.isFile() || info.size() > largest_profile)
+    auto read = fso::read_all(file);
+    if (!read)
         return ReadResult::Failed;
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return ReadResult::Failed;
-    const QByteArray bytes = f.read(largest_profile + 1);
-    if (f.error() != QFileDevice::NoError || bytes.size() > largest_profile)
-        return ReadResult::Failed;
-    text = cp1251::decode(bytes);
+    text = std::move(*read);
     return ReadResult::Ok;
 }
 
@@ -183,7 +159,7 @@ QString get_string(const QString& file, const QString& section, const QString& k
     QString text;
     if (read_text(file, text) == ReadResult::Ok) {
         const QList<Line> lines = split_lines(text);
-        const Place place = locate(lines, trim_spaces(section), trim_spaces(key));
+        const Place place = locate(lines, basic::trim_spaces(section), basic::trim_spaces(key));
         if (place.key >= 0)
             result = unquote(parse(lines[place.key].text).value);
     }
@@ -192,8 +168,8 @@ QString get_string(const QString& file, const QString& section, const QString& k
 
 bool write_string(const QString& file, const QString& section, const QString& key, const QString& value)
 {
-    const QString section_name = trim_spaces(section);
-    const QString key_name = trim_spaces(key);
+    const QString section_name = basic::trim_spaces(section);
+    const QString key_name = basic::trim_spaces(key);
     QString text;
     const ReadResult read = read_text(file, text);
     if (read == ReadResult::Failed)
@@ -224,16 +200,7 @@ bool write_string(const QString& file, const QString& section, const QString& ke
     for (const Line& line : lines)
         out += line.text + line.end;
 
-    QSaveFile save(file);
-    if (!save.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = cp1251::encode(out);
-    if (save.write(bytes) != bytes.size()) {
-        save.cancelWriting();
-        save.commit();
-        return false;
-    }
-    return save.commit();
+    return fso::write_all(file, out);
 }
 
 } // namespace profile

@@ -25,6 +25,7 @@ private slots:
     void str();
     void round_data();
     void round();
+    void round_to_16_bits();
     void format_zeros_data();
     void format_zeros();
     void case_mapping_keeps_length();
@@ -190,8 +191,14 @@ void TestBasic::round()
         QVERIFY(!r.has_value());
     else
         QCOMPARE(qint64(r.value_or(-1)), expected);
+}
+
+// The 16-bit form checks its range after rounding.
+void TestBasic::round_to_16_bits()
+{
     QCOMPARE(basic::round_i16(32767.4).value_or(0), qint16(32767));
     QVERIFY(!basic::round_i16(32767.5));
+    QCOMPARE(basic::round_i16(-32768.5).value_or(0), qint16(-32768));
 }
 
 void TestBasic::format_zeros_data()

@@ -2,25 +2,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-void write_bytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArray read_bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
+#include "tests/support/ProgramFolder.h"
 
 class TestIni : public QObject {
     Q_OBJECT
@@ -38,8 +22,8 @@ private slots:
     void huge_file_is_neither_read_nor_rewritten();
 
 private:
-    QString file() const { return dir_.filePath(QStringLiteral("options.ini")); }
-    QTemporaryDir dir_;
+    QString file() const { return dir_.file(QStringLiteral("options.ini")); }
+    ProgramFolder dir_{false};
 };
 
 void TestIni::get_string_data()
@@ -122,14 +106,14 @@ void TestIni::get_string()
     QFETCH(QString, key);
     QFETCH(int, buffer);
     QFETCH(QString, expected);
-    write_bytes(file(), bytes);
+    dir_.write(QStringLiteral("options.ini"), bytes);
     QCOMPARE(profile::get_string(file(), section, key, QStringLiteral("def"), buffer), expected);
 }
 
 // A missing file gives the default, with its trailing spaces removed and its leading ones kept.
 void TestIni::get_string_of_missing_file_gives_default()
 {
-    const QString missing = dir_.filePath(QStringLiteral("missing.ini"));
+    const QString missing = dir_.file(QStringLiteral("missing.ini"));
     QCOMPARE(profile::get_string(missing, "s", "k", QStringLiteral("  abc  "), 255), QStringLiteral("  abc"));
     QCOMPARE(profile::get_string(dir_.path(), "s", "k", QStringLiteral("d"), 255), QStringLiteral("d"));
 }
@@ -201,23 +185,23 @@ void TestIni::write_string()
     QFETCH(QString, key);
     QFETCH(QString, value);
     QFETCH(QByteArray, after);
-    write_bytes(file(), before);
+    dir_.write(QStringLiteral("options.ini"), before);
     QVERIFY(profile::write_string(file(), section, key, value));
-    QCOMPARE(read_bytes(file()), after);
+    QCOMPARE(dir_.read(QStringLiteral("options.ini")), after);
 }
 
 void TestIni::write_creates_the_file()
 {
-    const QString path = dir_.filePath(QStringLiteral("new.ini"));
+    const QString path = dir_.file(QStringLiteral("new.ini"));
     QVERIFY(profile::write_string(path, "Main", "Name", "Ivan"));
     QVERIFY(profile::write_string(path, "Main", "Age", " 40"));
-    QCOMPARE(read_bytes(path), QByteArray("[Main]\r\nName=Ivan\r\nAge= 40\r\n"));
+    QCOMPARE(dir_.read(QStringLiteral("new.ini")), QByteArray("[Main]\r\nName=Ivan\r\nAge= 40\r\n"));
 }
 
 // A value of 300 characters is stored whole and read back as its first 254.
 void TestIni::written_value_reads_back()
 {
-    const QString path = dir_.filePath(QStringLiteral("long.ini"));
+    const QString path = dir_.file(QStringLiteral("long.ini"));
     const QString value = QString(150, u'ж') + QString(150, u'z');
     QVERIFY(profile::write_string(path, "s", "k", value));
     QCOMPARE(profile::get_string(path, "S", "K", QString(), 255), value.left(254));
@@ -235,29 +219,28 @@ void TestIni::failed_write_keeps_the_old_file_data()
 void TestIni::failed_write_keeps_the_old_file()
 {
     QFETCH(QString, blocked);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("options.ini"));
+    ProgramFolder dir(false);
+    const QString path = dir.file(QStringLiteral("options.ini"));
     const QByteArray old("[s]\r\nk=1\r\n");
-    write_bytes(path, old);
+    dir.write(QStringLiteral("options.ini"), old);
     const auto writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     if (blocked == QLatin1String("file"))
         QFile::setPermissions(path, QFile::ReadOwner);
     if (blocked == QLatin1String("folder"))
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const QString target =
-        blocked == QLatin1String("missing") ? dir.filePath(QStringLiteral("gone/options.ini")) : path;
+    const QString target = blocked == QLatin1String("missing") ? dir.file(QStringLiteral("gone/options.ini")) : path;
     QVERIFY(!profile::write_string(target, "s", "k", "2"));
     QVERIFY(!profile::write_string(target, "t", "new", "2"));
     QFile::setPermissions(dir.path(), writable);
     QFile::setPermissions(path, writable);
-    QCOMPARE(read_bytes(path), old);
+    QCOMPARE(dir.read(QStringLiteral("options.ini")), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"options.ini"});
 }
 
 // A file far larger than any settings file reads as missing and is never rewritten.
 void TestIni::huge_file_is_neither_read_nor_rewritten()
 {
-    const QString path = dir_.filePath(QStringLiteral("huge.ini"));
+    const QString path = dir_.file(QStringLiteral("huge.ini"));
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("[s]\r\nk=1\r\n");

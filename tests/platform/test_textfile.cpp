@@ -2,25 +2,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-void write_bytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArray read_bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
+#include "tests/support/ProgramFolder.h"
 
 class TestTextFile : public QObject {
     Q_OBJECT
@@ -39,7 +23,7 @@ private slots:
     void delete_file_reports_missing();
 
 private:
-    QTemporaryDir dir_;
+    ProgramFolder dir_{false};
 };
 
 void TestTextFile::read_line_data()
@@ -61,8 +45,8 @@ void TestTextFile::read_line()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
-    const QString path = dir_.filePath(QStringLiteral("lines.txt"));
-    write_bytes(path, bytes);
+    const QString path = dir_.file(QStringLiteral("lines.txt"));
+    dir_.write(QStringLiteral("lines.txt"), bytes);
     fso::TextStream stream(path);
     QVERIFY(stream.ok());
     QStringList read;
@@ -74,8 +58,8 @@ void TestTextFile::read_line()
 
 void TestTextFile::read_all_after_a_line_keeps_breaks()
 {
-    const QString path = dir_.filePath(QStringLiteral("rest.txt"));
-    write_bytes(path, "one\r\ntwo\r\n");
+    const QString path = dir_.file(QStringLiteral("rest.txt"));
+    dir_.write(QStringLiteral("rest.txt"), "one\r\ntwo\r\n");
     fso::TextStream stream(path);
     QCOMPARE(stream.read_line(), QStringLiteral("one"));
     QCOMPARE(stream.read_all(), QStringLiteral("two\r\n"));
@@ -85,15 +69,15 @@ void TestTextFile::read_all_after_a_line_keeps_breaks()
 // Russian text goes to disk in code page 1251 and comes back the same.
 void TestTextFile::text_is_code_page_1251()
 {
-    const QString path = dir_.filePath(QStringLiteral("cp.txt"));
+    const QString path = dir_.file(QStringLiteral("cp.txt"));
     QVERIFY(fso::write_all(path, QStringLiteral("Имя\r\n")));
-    QCOMPARE(read_bytes(path), QByteArray("\xC8\xEC\xFF\r\n"));
+    QCOMPARE(dir_.read(QStringLiteral("cp.txt")), QByteArray("\xC8\xEC\xFF\r\n"));
     QCOMPARE(fso::read_all(path).value_or(QString()), QStringLiteral("Имя\r\n"));
 }
 
 void TestTextFile::missing_file_reads_nothing()
 {
-    const QString path = dir_.filePath(QStringLiteral("missing.txt"));
+    const QString path = dir_.file(QStringLiteral("missing.txt"));
     QVERIFY(!fso::file_exists(path));
     QVERIFY(!fso::read_all(path));
     QVERIFY(!fso::read_lines(path));
@@ -104,7 +88,7 @@ void TestTextFile::missing_file_reads_nothing()
 // A file far too large for a data file is refused instead of exhausting memory.
 void TestTextFile::huge_file_reads_nothing()
 {
-    const QString path = dir_.filePath(QStringLiteral("huge.txt"));
+    const QString path = dir_.file(QStringLiteral("huge.txt"));
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     QVERIFY(f.resize(qint64(200) * 1024 * 1024)); // sparse, takes no space
@@ -117,13 +101,13 @@ void TestTextFile::huge_file_reads_nothing()
 // even when the stored file is read-only.
 void TestTextFile::copy_replaces_and_leaves_a_writable_copy()
 {
-    const QString source = dir_.filePath(QStringLiteral("stored.txt"));
-    const QString copy = dir_.filePath(QStringLiteral("stored.txt_decode"));
-    write_bytes(source, "new\r\n");
-    write_bytes(copy, "old and longer\r\n");
+    const QString source = dir_.file(QStringLiteral("stored.txt"));
+    const QString copy = dir_.file(QStringLiteral("stored.txt_decode"));
+    dir_.write(QStringLiteral("stored.txt"), "new\r\n");
+    dir_.write(QStringLiteral("stored.txt_decode"), "old and longer\r\n");
     QVERIFY(QFile::setPermissions(source, QFile::ReadOwner | QFile::ReadUser));
     QVERIFY(fso::copy_file(source, copy));
-    QCOMPARE(read_bytes(copy), QByteArray("new\r\n"));
+    QCOMPARE(dir_.read(QStringLiteral("stored.txt_decode")), QByteArray("new\r\n"));
     QVERIFY(QFile::permissions(copy) & QFile::WriteOwner);
     QVERIFY(fso::write_all(copy, QStringLiteral("rewritten")));
     QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner);
@@ -131,40 +115,40 @@ void TestTextFile::copy_replaces_and_leaves_a_writable_copy()
 
 void TestTextFile::copy_of_missing_source_fails()
 {
-    const QString copy = dir_.filePath(QStringLiteral("copy.txt"));
-    QVERIFY(!fso::copy_file(dir_.filePath(QStringLiteral("nothing.txt")), copy));
+    const QString copy = dir_.file(QStringLiteral("copy.txt"));
+    QVERIFY(!fso::copy_file(dir_.file(QStringLiteral("nothing.txt")), copy));
     QVERIFY(!fso::file_exists(copy));
 }
 
 // A write that cannot complete leaves the old file whole.
 void TestTextFile::failed_write_keeps_the_old_file()
 {
-    const QString path = dir_.filePath(QStringLiteral("kept.txt"));
-    write_bytes(path, "kept\r\n");
+    const QString path = dir_.file(QStringLiteral("kept.txt"));
+    dir_.write(QStringLiteral("kept.txt"), "kept\r\n");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
     QVERIFY(!fso::write_all(path, QStringLiteral("lost")));
-    QCOMPARE(read_bytes(path), QByteArray("kept\r\n"));
-    QVERIFY(!fso::write_all(dir_.filePath(QStringLiteral("no/such/folder.txt")), QStringLiteral("x")));
+    QCOMPARE(dir_.read(QStringLiteral("kept.txt")), QByteArray("kept\r\n"));
+    QVERIFY(!fso::write_all(dir_.file(QStringLiteral("no/such/folder.txt")), QStringLiteral("x")));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 // The new text replaces the file in one step: a reader holding the old file still sees it whole.
 void TestTextFile::write_replaces_in_one_step()
 {
-    const QString path = dir_.filePath(QStringLiteral("atomic.txt"));
-    write_bytes(path, "old text\r\n");
+    const QString path = dir_.file(QStringLiteral("atomic.txt"));
+    dir_.write(QStringLiteral("atomic.txt"), "old text\r\n");
     QFile old(path);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QVERIFY(fso::write_all(path, QStringLiteral("new")));
     QCOMPARE(old.readAll(), QByteArray("old text\r\n"));
-    QCOMPARE(read_bytes(path), QByteArray("new"));
+    QCOMPARE(dir_.read(QStringLiteral("atomic.txt")), QByteArray("new"));
     QVERIFY(QDir(dir_.path()).entryList({QStringLiteral("atomic.txt?*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 void TestTextFile::delete_file_reports_missing()
 {
-    const QString path = dir_.filePath(QStringLiteral("gone.txt"));
-    write_bytes(path, "x");
+    const QString path = dir_.file(QStringLiteral("gone.txt"));
+    dir_.write(QStringLiteral("gone.txt"), "x");
     QVERIFY(fso::delete_file(path));
     QVERIFY(!fso::file_exists(path));
     QVERIFY(!fso::delete_file(path));

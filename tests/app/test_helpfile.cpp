@@ -1,0 +1,297 @@
+#include "app/modMain.h"
+
+#include "platform/Cp1251.h"
+#include "platform/MessageBox.h"
+#include "tests/support/ProgramFolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+const QString help = QStringLiteral("texts/help.txt");
+const QString work = QStringLiteral("texts/help.txt_decode");
+
+QByteArray reversed(QByteArray bytes)
+{
+    std::reverse(bytes.begin(), bytes.end());
+    return bytes;
+}
+
+const QByteArray plain_help = cp1251::encode(QStringLiteral("Перед началом упражнения\r\nСначала прочтите.\r\nEND.\r\n"
+                                                            "Начало\r\nЭто начало.\r\n.\r\n"));
+
+} // namespace
+
+class TestHelpFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void coding_twice_restores_the_file_data();
+    void coding_twice_restores_the_file();
+    void coding_reverses_the_bytes();
+    void reserve_copy_keeps_the_file_before_coding();
+    void missing_file_is_reported_and_nothing_made();
+    void read_only_file_is_reported_and_kept();
+    void read_section_data();
+    void read_section();
+    void read_section_of_missing_file();
+    void stored_file_is_kept_coded_with_a_plain_working_copy_data();
+    void stored_file_is_kept_coded_with_a_plain_working_copy();
+    void read_only_plain_stored_file_still_gives_a_plain_working_copy();
+    void missing_stored_file_leaves_lookups_to_report_it();
+    void huge_stored_file_is_reported_and_left_alone();
+    void working_copy_is_deleted_at_exit();
+};
+
+void TestHelpFile::init()
+{
+    message_box_hook::install();
+}
+
+// Every box a test expects it has answered; any other box is a fault.
+void TestHelpFile::cleanup()
+{
+    QCOMPARE(message_box_hook::unexpected(), 0);
+    QCOMPARE(message_box_hook::pending_answers(), 0);
+    message_box_hook::reset();
+    message_box_hook::uninstall();
+}
+
+void TestHelpFile::coding_twice_restores_the_file_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("help text") << plain_help;
+    QTest::newRow("empty file stays empty") << QByteArray();
+    QTest::newRow("lone CR and LF") << QByteArray("a\rb\nc\r\n\n\r");
+    QTest::newRow("every byte value") << [] {
+        QByteArray all(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        return all;
+    }();
+}
+
+// The help window's key codes and uncodes the stored file; nothing may be lost in the round.
+void TestHelpFile::coding_twice_restores_the_file()
+{
+    QFETCH(QByteArray, bytes);
+    ProgramFolder folder(false);
+    folder.write(help, bytes);
+    modMain::code_file(modMain::HelpPath, false);
+    QCOMPARE(folder.read(help), reversed(bytes));
+    modMain::code_file(modMain::HelpPath, false);
+    QCOMPARE(folder.read(help), bytes);
+    QVERIFY(!QFile::exists(modMain::HelpPath + QStringLiteral("(Reserve_Copy).txt")));
+}
+
+// The lines A and END. code to LF, CR, ".DNE", LF, CR, A: the terminator is the coded marker.
+void TestHelpFile::coding_reverses_the_bytes()
+{
+    ProgramFolder folder(false);
+    folder.write(help, "A\r\nEND.\r\n");
+    modMain::code_file(modMain::HelpPath, false);
+    QCOMPARE(folder.read(help), QByteArray("\n\r.DNE\n\rA"));
+}
+
+void TestHelpFile::reserve_copy_keeps_the_file_before_coding()
+{
+    ProgramFolder folder(false);
+    folder.write(help, plain_help);
+    modMain::code_file(modMain::HelpPath, true);
+    QCOMPARE(folder.read(QStringLiteral("texts/help.txt(Reserve_Copy).txt")), plain_help);
+    QCOMPARE(folder.read(help), reversed(plain_help));
+}
+
+// A missing file is told in the box the program has always shown, and no file appears.
+void TestHelpFile::missing_file_is_reported_and_nothing_made()
+{
+    ProgramFolder folder(false);
+    message_box_hook::answer_next(MsgAnswer::Ok);
+    modMain::code_file(modMain::HelpPath, true);
+    const auto shown = message_box_hook::take_shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, QStringLiteral("Файл по адресу (") + modMain::HelpPath +
+                                QStringLiteral(")\r\n не был найден, кодирование отменено"));
+    QCOMPARE(shown[0].title, QStringLiteral("Ошибка"));
+    QCOMPARE(shown[0].icon, MsgIcon::Critical);
+    QCOMPARE(shown[0].buttons, MsgButtons::Ok);
+    QVERIFY(!QFile::exists(modMain::HelpPath));
+    QVERIFY(!QFile::exists(modMain::HelpPath + QStringLiteral("(Reserve_Copy).txt")));
+}
+
+// A file that cannot be rewritten is left as it was, and the user is told.
+void TestHelpFile::read_only_file_is_reported_and_kept()
+{
+    ProgramFolder folder(false);
+    folder.write(help, plain_help);
+    QFile::setPermissions(modMain::HelpPath, QFile::ReadOwner);
+    message_box_hook::answer_next(MsgAnswer::Ok);
+    modMain::code_file(modMain::HelpPath, false);
+    const auto shown = message_box_hook::take_shown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0].text.endsWith(QStringLiteral(" не удалось записать, кодирование отменено")));
+    QCOMPARE(shown[0].title, QStringLiteral("Ошибка"));
+    QFile::setPermissions(modMain::HelpPath, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(folder.read(help), plain_help);
+}
+
+void TestHelpFile::read_section_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("body up to END.") << "Начало\nстрока 1\nстрока 2\nEND.\nпосле"
+                                     << "Начало"
+                                     << "строка 1\r\nстрока 2\r\n";
+    QTest::newRow("body up to a lone point") << "Начало\nтекст\n.\nещё"
+                                             << "Начало"
+                                             << "текст\r\n";
+    QTest::newRow("header in lower case with spaces") << "НАЧАЛО\nтекст\nEND."
+                                                      << "  начало  "
+                                                      << "текст\r\n";
+    QTest::newRow("header line with trailing spaces") << "Начало   \nтекст\nEND."
+                                                      << "Начало"
+                                                      << "текст\r\n";
+    QTest::newRow("tab in the header line does not match") << "Начало\t\nтекст\nEND."
+                                                           << "Начало"
+                                                           << "Указанная строка в файле {path} не найдена!";
+    QTest::newRow("lower-case end. is a body line") << "Начало\nend.\nEND."
+                                                    << "Начало"
+                                                    << "end.\r\n";
+    QTest::newRow("spaced END. is a body line") << "Начало\n END.\nEND."
+                                                << "Начало"
+                                                << " END.\r\n";
+    QTest::newRow("empty line inside kept") << "Начало\na\n\nb\nEND."
+                                            << "Начало"
+                                            << "a\r\n\r\nb\r\n";
+    QTest::newRow("empty lines at the start dropped") << "Начало\n\n\na\nEND."
+                                                      << "Начало"
+                                                      << "a\r\n";
+    QTest::newRow("header directly followed by its end") << "Начало\nEND.\nдругое"
+                                                         << "Начало"
+                                                         << "";
+    QTest::newRow("only empty lines") << "Начало\n\n\n.\n"
+                                      << "Начало"
+                                      << "";
+    QTest::newRow("first matching line wins, even in a body")
+        << "Первый\nНачало\nиз первого\nEND.\nНачало\nнастоящее\nEND."
+        << "Начало"
+        << "из первого\r\n";
+    QTest::newRow("missing terminator gives the lines read") << "Начало\na\nb"
+                                                             << "Начало"
+                                                             << "a\r\nb\r\n";
+    QTest::newRow("no such header") << "Начало\nтекст\nEND."
+                                    << "Настройки"
+                                    << "Указанная строка в файле {path} не найдена!";
+    QTest::newRow("empty file") << ""
+                                << "Начало"
+                                << "Указанная строка в файле {path} не найдена!";
+    QTest::newRow("cyrillic case folding") << "об авторах\nмы\nEND."
+                                           << "Об авторах"
+                                           << "мы\r\n";
+}
+
+// Help topics come from the working copy by their title lines.
+void TestHelpFile::read_section()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, header);
+    QFETCH(QString, expected);
+    ProgramFolder folder(false);
+    folder.write_text(work, file);
+    const QString path = folder.file(work);
+    QCOMPARE(modMain::read_section(path, header), QString(expected).replace(QStringLiteral("{path}"), path));
+}
+
+void TestHelpFile::read_section_of_missing_file()
+{
+    ProgramFolder folder(false);
+    QCOMPARE(modMain::read_section(folder.file(work), QStringLiteral("Начало")),
+             QStringLiteral("Ошибка, файл не был найден!"));
+}
+
+void TestHelpFile::stored_file_is_kept_coded_with_a_plain_working_copy_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("stored coded") << reversed(plain_help);
+    QTest::newRow("stored plain after the recoding key") << plain_help;
+}
+
+// At start the stored file ends up coded and its working copy plain, whichever form it had.
+void TestHelpFile::stored_file_is_kept_coded_with_a_plain_working_copy()
+{
+    QFETCH(QByteArray, stored);
+    ProgramFolder folder(false);
+    folder.write(help, stored);
+    folder.write(work, "stale copy of an earlier run");
+    modMain::prepare_help_files();
+    QCOMPARE(modMain::HelpWorkPath, modMain::HelpPath + QStringLiteral("_decode"));
+    QCOMPARE(folder.read(help), reversed(plain_help));
+    QCOMPARE(folder.read(work), plain_help);
+    QCOMPARE(modMain::read_section(modMain::HelpWorkPath, QStringLiteral("Перед началом упражнения")),
+             QStringLiteral("Сначала прочтите.\r\n"));
+}
+
+// A plain stored file that cannot be coded must not turn the working copy into coded text.
+void TestHelpFile::read_only_plain_stored_file_still_gives_a_plain_working_copy()
+{
+    ProgramFolder folder(false);
+    folder.write(help, plain_help);
+    QFile::setPermissions(modMain::HelpPath, QFile::ReadOwner);
+    message_box_hook::answer_next(MsgAnswer::Ok);
+    modMain::prepare_help_files();
+    QCOMPARE(message_box_hook::take_shown().size(), 1);
+    QFile::setPermissions(modMain::HelpPath, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(folder.read(help), plain_help);
+    QCOMPARE(folder.read(work), plain_help);
+    QVERIFY(QFile::permissions(modMain::HelpWorkPath) & QFile::WriteOwner);
+}
+
+void TestHelpFile::missing_stored_file_leaves_lookups_to_report_it()
+{
+    ProgramFolder folder(false);
+    modMain::prepare_help_files();
+    QVERIFY(message_box_hook::take_shown().isEmpty());
+    QCOMPARE(modMain::read_section(modMain::HelpWorkPath, QStringLiteral("Начало")),
+             QStringLiteral("Ошибка, файл не был найден!"));
+}
+
+// A file far beyond any help text is not read into memory: the user is told once, nothing is
+// copied and the lookups report it.
+void TestHelpFile::huge_stored_file_is_reported_and_left_alone()
+{
+    ProgramFolder folder(false);
+    folder.write(help, plain_help);
+    QFile huge(modMain::HelpPath);
+    QVERIFY(huge.resize(qint64(200) * 1024 * 1024)); // sparse
+    message_box_hook::answer_next(MsgAnswer::Ok);
+    modMain::prepare_help_files();
+    const auto shown = message_box_hook::take_shown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0].text.endsWith(QStringLiteral(" не удалось прочитать, кодирование отменено")));
+    QVERIFY(!QFile::exists(modMain::HelpWorkPath));
+    QCOMPARE(QFileInfo(modMain::HelpPath).size(), qint64(200) * 1024 * 1024);
+    QCOMPARE(modMain::read_section(modMain::HelpPath, QStringLiteral("Начало")),
+             QStringLiteral("Ошибка, файл не был найден!"));
+}
+
+void TestHelpFile::working_copy_is_deleted_at_exit()
+{
+    ProgramFolder folder(false);
+    folder.write(help, reversed(plain_help));
+    modMain::prepare_help_files();
+    QVERIFY(QFile::exists(modMain::HelpWorkPath));
+    modMain::delete_help_work_copy();
+    QVERIFY(!QFile::exists(modMain::HelpWorkPath));
+    modMain::delete_help_work_copy();
+    QVERIFY(QFile::exists(modMain::HelpPath));
+}
+
+QTEST_MAIN(TestHelpFile)
+#include "test_helpfile.moc"
