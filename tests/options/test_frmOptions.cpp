@@ -119,7 +119,12 @@ frmOptions* TestFrmOptions::open()
 
 void TestFrmOptions::press(const char* button)
 {
-    QTest::mouseClick(control<ZelkButton>(button), Qt::LeftButton);
+    // The button's face, a part of its own, takes the mouse.
+    auto* zelk = control<ZelkButton>(button);
+    const QPoint centre = zelk->rect().center();
+    QWidget* face = zelk->childAt(centre);
+    QVERIFY(face);
+    QTest::mouseClick(face, Qt::LeftButton, {}, face->mapFrom(zelk, centre));
 }
 
 int TestFrmOptions::shown_page() const
