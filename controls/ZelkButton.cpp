@@ -3,6 +3,7 @@
 #include "controls/ZelkButtonLogic.h"
 #include "platform/Colour.h"
 #include "platform/Cp1251.h"
+#include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/GradientPaint.h"
 #include "platform/Twips.h"
@@ -872,9 +873,7 @@ void ZelkButton::poll_hover()
 PropertyStore house_button_store(const QString& caption, double font_points, quint32 back_color_bottom,
                                  std::optional<qint32> gradient_style)
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(font_points);
-    font.setBold(true);
+    const QFont font = fonts::tahoma(font_points, true);
     PropertyStore store{
         {QStringLiteral("appearance"), 15},
         {QStringLiteral("caption"), caption},

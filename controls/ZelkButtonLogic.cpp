@@ -94,6 +94,8 @@ void lay_out(PartPlaces& parts, float control_width, float control_height, qint3
     TwipRect& caption = parts.caption;
     TwipRect& icon = parts.icon;
     TwipRect& panel_icon = parts.panel_icon;
+    if (control_width == 0)
+        return;
 
     if (style != 0) {
         panel.width = panel_icon.width < 400 ? 400 : panel_icon.width + 180;

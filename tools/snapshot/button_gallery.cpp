@@ -2,6 +2,7 @@
 
 #include "controls/ZelkButton.h"
 #include "platform/Colour.h"
+#include "platform/Fonts.h"
 #include "platform/Geometry.h"
 
 #include <QCoreApplication>
@@ -75,10 +76,6 @@ void shoot_buttons(const QString& out_dir)
     host.resize(400, 100);
     host.show();
 
-    QFont caption_font(QStringLiteral("Tahoma"));
-    caption_font.setPointSizeF(9.75);
-    caption_font.setBold(true);
-
     // Every scheme in both styles, raised and pressed, with a vertical face gradient.
     struct Row {
         QString title;
@@ -117,9 +114,7 @@ void shoot_buttons(const QString& out_dir)
                  Margin * 2 + header + int(rows.size()) * (cell.height() + Gap), QImage::Format_RGB32);
     sheet.fill(vb_color(0x00F4F0EE));
     QPainter p(&sheet);
-    QFont text_font(QStringLiteral("Tahoma"));
-    text_font.setPointSizeF(9);
-    p.setFont(text_font);
+    p.setFont(fonts::tahoma(9));
     p.setPen(vb_color(0x00424142));
     const std::array<QString, 4> heads{QStringLiteral("inline, raised"), QStringLiteral("inline, pressed"),
                                        QStringLiteral("icon panel, raised"), QStringLiteral("icon panel, pressed")};

@@ -1,22 +1,25 @@
 #include "tools/snapshot/Shots.h"
 
+#include "platform/Fonts.h"
+
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QTextStream>
 
-#include <array>
-#include <cstdio>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
 
 using Shot = void (*)(const QString&);
 
-constexpr std::array<std::pair<const char*, Shot>, 2> Sets{{
+// One line per set of pictures.
+constexpr std::pair<const char*, Shot> Sets[]{
     {"buttons", &shoot_buttons},
+    {"help", &shoot_help},
     {"options", &shoot_options},
-}};
+};
 
 } // namespace
 
@@ -25,8 +28,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
+    fonts::load_fonts();
 
     QStringList args = app.arguments().mid(1);
     QTextStream err(stderr);
@@ -48,7 +50,8 @@ int main(int argc, char** argv)
             shot(out_dir);
     }
     for (const QString& wanted : std::as_const(args)) {
-        const bool known = std::any_of(Sets.begin(), Sets.end(), [&](const auto& set) { return wanted == set.first; });
+        const bool known =
+            std::any_of(std::begin(Sets), std::end(Sets), [&](const auto& set) { return wanted == set.first; });
         if (!known) {
             err << "unknown set: " << wanted << '\n';
             status = 1;

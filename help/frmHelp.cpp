@@ -1,0 +1,292 @@
+#include "help/frmHelp.h"
+
+#include "app/Windows.h"
+#include "app/modMain.h"
+#include "controls/ZelkButton.h"
+#include "platform/Colour.h"
+#include "platform/Fonts.h"
+#include "platform/Geometry.h"
+#include "platform/Twips.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr quint32 White = 0x00FFFFFF;
+constexpr quint32 CaptionColour = 0x0080542D;
+constexpr quint32 TextGrey = 0x00424142;
+constexpr quint32 BarColour = 0x00BD8E5A;
+constexpr quint32 LinkColour = 0x00A56E3A;
+constexpr quint32 ExitBottomColour = 0x00ECCFC6;
+
+// The recoding key: the D key whatever the modifiers. A Russian keyboard layout gives the Cyrillic
+// letter of the same key, which must work as well.
+constexpr int KeyD = 68;
+constexpr int KeyCyrillicVe = 0x0412;
+
+constexpr double FormWidth = 7065;
+constexpr double FormHeight = 7035;
+constexpr double LinkLeft = 525;
+constexpr double BulletLeft = 165;
+constexpr double RuleTop = 810;
+constexpr double LowerRuleTop = 6420;
+constexpr double LineLeft = 105;
+
+struct TopicRow {
+    const char* name;
+    const char* caption; // also the header of its section in the help file
+    double top;
+    int bullet;
+    double bullet_top;
+    int line; // the dotted line below the link, -1 for none
+    double line_top;
+    double line_right;
+};
+
+constexpr std::array<TopicRow, frmHelp::TopicCount> Topics{{
+    {"lblBegin", "Начало", 1245, 3, 1290, 2, 1620, 2625},
+    {"lblInterfeis", "Интерфейс", 1770, 2, 1815, 1, 2152, 2580},
+    {"lblOptions", "Настройки", 2295, 1, 2340, 0, 2685, 2580},
+    {"lblMemory", "Развитие памяти", 2820, 0, 2865, 3, 3225, 2580},
+    {"lblContact", "Обратная связь", 3360, 4, 3405, 4, 3750, 2580},
+    {"lblAuthors", "Об авторах", 3885, 5, 3930, -1, 0, 0},
+}};
+
+// Where MS Sans Serif is not installed, Tahoma is nearest in its widths, so the line still fits.
+QFont ms_sans_serif(double points)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), fonts::tahoma_family()});
+    font.setPointSizeF(points);
+    return font;
+}
+
+void set_colours(QWidget* widget, quint32 fore, std::optional<quint32> back = std::nullopt)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, vb_color(fore));
+    if (back) {
+        palette.setColor(QPalette::Window, vb_color(*back));
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+QLabel* make_label(QWidget* parent, const char* name, const QString& text, const QFont& font, quint32 fore,
+                   std::optional<quint32> back = std::nullopt)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    set_colours(label, fore, back);
+    return label;
+}
+
+QLabel* make_picture(QWidget* parent, const QString& name, const QString& resource)
+{
+    auto* image = new QLabel(parent);
+    image->setObjectName(name);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->setPixmap(QPixmap(resource)); // a picture not yet made stays empty
+    return image;
+}
+
+// A drawn line of one pixel along the longer side of its place, solid or dotted.
+class LineControl : public QWidget {
+public:
+    LineControl(QWidget* parent, const QString& name, quint32 colour, bool dotted)
+        : QWidget(parent), colour_(colour), dotted_(dotted)
+    {
+        setObjectName(name);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QPen pen(vb_color(colour_), 0);
+        if (dotted_)
+            pen.setDashPattern({1, 1});
+        painter.setPen(pen);
+        if (width() >= height())
+            painter.drawLine(0, 0, width() - 1, 0);
+        else
+            painter.drawLine(0, 0, 0, height() - 1);
+    }
+
+private:
+    quint32 colour_;
+    bool dotted_;
+};
+
+} // namespace
+
+frmHelp::frmHelp(QWidget* parent) : Form(parent)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Помощь"));
+    setFont(fonts::tahoma(8.25));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, vb_color(White));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    // The window's measures are those of its inside: the contents reach 6990 twips either way.
+    set_form_size_twips(this, FormWidth, FormHeight, Frame::None);
+    build_controls();
+}
+
+void frmHelp::build_controls()
+{
+    imgLogo = make_picture(this, QStringLiteral("imgLogo"), QStringLiteral(":/pictures/help/logo.png"));
+    place(imgLogo, 150, 135, 525, 525);
+
+    lblCaption = make_label(this, "lblCaption", QStringLiteral("Помощь"), fonts::tahoma(14.25, true), CaptionColour);
+    place(lblCaption, 900, 75, 2580, 330);
+
+    lblCaption2 = make_label(this, "lblCaption2", QStringLiteral("Здесь содержатся полезные справочные сведения."),
+                             ms_sans_serif(9.75), TextGrey);
+    place(lblCaption2, 900, 465, 5235, 315);
+
+    lin1 = make_picture(this, QStringLiteral("lin1"), QStringLiteral(":/pictures/main/strip.png"));
+    place(lin1, 0, RuleTop, FormWidth, 15);
+    imglin = make_picture(this, QStringLiteral("imglin"), QStringLiteral(":/pictures/main/strip.png"));
+    place(imglin, 0, LowerRuleTop, FormWidth, 15);
+
+    lblContent =
+        make_label(this, "lblContent", QStringLiteral(" Содержание"), fonts::tahoma(9.75, true), White, BarColour);
+    place(lblContent, 60, 900, 2565, 255);
+
+    for (int i = 0; i < TopicCount; ++i) {
+        const TopicRow& row = Topics[i];
+        links[i] = make_link(row.name, QString::fromUtf8(row.caption), row.top);
+    }
+    lblBegin = links[0];
+    lblInterfeis = links[1];
+    lblOptions = links[2];
+    lblMemory = links[3];
+    lblContact = links[4];
+    lblAuthors = links[5];
+
+    for (const TopicRow& row : Topics) {
+        QLabel*& bullet = imgN[row.bullet];
+        bullet = make_picture(this, QStringLiteral("imgN(%1)").arg(row.bullet),
+                              QStringLiteral(":/pictures/help/bullet.png"));
+        place(bullet, BulletLeft, row.bullet_top, 330, 180);
+        if (row.line >= 0) {
+            lin[row.line] = new LineControl(this, QStringLiteral("lin(%1)").arg(row.line), BarColour, true);
+            place(lin[row.line], LineLeft, row.line_top, row.line_right - LineLeft, twips::PerPixel);
+        }
+    }
+
+    lin2 = new LineControl(this, QStringLiteral("lin2"), BarColour, false);
+    place(lin2, 2685, RuleTop, twips::PerPixel, LowerRuleTop - RuleTop);
+
+    lblNaz = make_label(this, "lblNaz", QStringLiteral(" Начало"), fonts::tahoma(9.75, true), White, BarColour);
+    place(lblNaz, 2775, 900, 4215, 255);
+
+    txtHelp = new QPlainTextEdit(this);
+    txtHelp->setObjectName(QStringLiteral("txtHelp"));
+    txtHelp->setFont(fonts::tahoma(9.75));
+    txtHelp->setReadOnly(true);
+    txtHelp->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtHelp->setFrameShape(QFrame::NoFrame);
+    txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    txtHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtHelp->document()->setDocumentMargin(2);
+    txtHelp->installEventFilter(this);
+    place(txtHelp, 2835, 1215, 4155, 5100);
+
+    lblInfo = make_label(this, "lblInfo",
+                         QStringLiteral("Для того, чтобы закрыть окно справки и вернуться к упражнениям, нажмите, "
+                                        "пожалуйста, кнопку \"закрыть\""),
+                         font(), TextGrey);
+    lblInfo->setWordWrap(true);
+    place(lblInfo, 105, 6525, 5280, 465);
+
+    cmdExit = make_house_button(this, QStringLiteral("Закрыть"), 9.75, ExitBottomColour, 2);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    place(cmdExit, 5490, 6540, 1500, 420);
+    connect(cmdExit, &ZelkButton::Click, this, [this] { unload(); });
+}
+
+QLabel* frmHelp::make_link(const char* name, const QString& caption, double top)
+{
+    QLabel* link = make_label(this, name, caption, fonts::tahoma(9.75), LinkColour);
+    link->setCursor(Qt::PointingHandCursor);
+    link->installEventFilter(this);
+    move_to(link, LinkLeft, top);
+    link->adjustSize();
+    return link;
+}
+
+void frmHelp::form_load()
+{
+    setWindowIcon(windows::main_icon());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    link_click(0);
+}
+
+bool frmHelp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtHelp && event->type() == QEvent::KeyPress) {
+        txtHelp_KeyDown(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+    const auto link = std::find(links.begin(), links.end(), watched);
+    if (link == links.end())
+        return Form::eventFilter(watched, event);
+    // A link is clicked when the left button goes down and comes up on it.
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            pressed_link = *link;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool click = mouse->button() == Qt::LeftButton && pressed_link == *link &&
+                           (*link)->rect().contains(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton)
+            pressed_link = nullptr;
+        if (click)
+            link_click(int(link - links.begin()));
+    }
+    return false;
+}
+
+void frmHelp::link_click(int topic)
+{
+    QLabel* link = links[topic];
+    mark_topic(link);
+    lblNaz->setText(QLatin1Char(' ') + link->text());
+    txtHelp->setPlainText(modMain::read_section(modMain::HelpWorkPath, link->text()));
+}
+
+void frmHelp::mark_topic(QLabel* link)
+{
+    for (QLabel* each : links) {
+        QFont font = each->font();
+        font.setBold(each == link);
+        each->setFont(font);
+        each->adjustSize();
+    }
+}
+
+void frmHelp::txtHelp_KeyDown(int key)
+{
+    // Every key-down counts, auto-repeat included: each one switches the stored file between its
+    // coded and plain forms. The working copy, and so the shown text, stays as it is.
+    if (key == KeyD || key == KeyCyrillicVe)
+        modMain::code_file(modMain::HelpPath, false);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <array>
+
+class QLabel;
+class QPlainTextEdit;
+class ZelkButton;
+
+// The help window: a table of six topics on the left, the chosen topic's section of the help
+// file's working copy on the right. Each opening starts afresh at the first topic.
+class frmHelp : public Form {
+    Q_OBJECT
+
+public:
+    explicit frmHelp(QWidget* parent = nullptr);
+
+    // The topic links in table order: "Начало", "Интерфейс", "Настройки", "Развитие памяти",
+    // "Обратная связь", "Об авторах".
+    static constexpr int TopicCount = 6;
+
+protected:
+    void form_load() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build_controls();
+    QLabel* make_link(const char* name, const QString& caption, double top);
+    void link_click(int topic);
+    void mark_topic(QLabel* link);
+    void txtHelp_KeyDown(int key);
+
+    QLabel* imgLogo = nullptr;
+    QLabel* lblCaption = nullptr;
+    QLabel* lblCaption2 = nullptr;
+    QLabel* lin1 = nullptr;
+    QLabel* imglin = nullptr;
+    QLabel* lblContent = nullptr;
+    QLabel* lblBegin = nullptr;
+    QLabel* lblInterfeis = nullptr;
+    QLabel* lblOptions = nullptr;
+    QLabel* lblMemory = nullptr;
+    QLabel* lblContact = nullptr;
+    QLabel* lblAuthors = nullptr;
+    std::array<QLabel*, 6> imgN{};
+    std::array<QWidget*, 5> lin{};
+    QWidget* lin2 = nullptr;
+    QLabel* lblNaz = nullptr;
+    QPlainTextEdit* txtHelp = nullptr;
+    QLabel* lblInfo = nullptr;
+    ZelkButton* cmdExit = nullptr;
+
+    // The six links in table order, and the link a mouse press began on.
+    std::array<QLabel*, TopicCount> links{};
+    QLabel* pressed_link = nullptr;
+};
