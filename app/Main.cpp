@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/frmSplash.h"
 #include "app/modMain.h"
 #include "platform/Application.h"
 #include "platform/Random.h"
@@ -11,4 +12,6 @@ void Main()
     modMain::CurrentExercise = 1;
     modMain::AnimateLoad = false;
     modMain::load_options();
+    // From here the loading screen runs by itself and ends by showing the main window.
+    Form::instance<frmSplash>()->show_modeless();
 }

@@ -1,5 +1,7 @@
 #include "app/Main.h"
 #include "app/Windows.h"
+#include "app/frmSplash.h"
+#include "exercises/frmMain.h"
 #include "help/frmHelp.h"
 #include "options/frmOptions.h"
 #include "platform/Fonts.h"
@@ -12,9 +14,18 @@ int main(int argc, char* argv[])
     fonts::load_fonts();
     // The program ends when its last window unloads, not when the last one is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // The windows never include each other: the main window opens the others through these.
+    frmSplash::set_main_window_opener([] { (new frmMain)->show_modeless(); });
     windows::set_opener(windows::Window::Help, [] { Form::instance<frmHelp>()->show_modal(); });
     windows::set_opener(windows::Window::Options, [] { Form::instance<frmOptions>()->show_modal(); });
+
     Main();
-    // No window is open yet, so there is nothing to wait for.
-    return 0;
+    const int code = QApplication::exec();
+
+    // A second copy ends with its loading screen and picture store still loaded; they go before
+    // the application does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qDeleteAll(Form::loaded_forms());
+    return code;
 }

@@ -36,6 +36,8 @@ bool load_fonts()
             ok = false;
     }
     l.ok = ok || QFontDatabase::families().contains(QLatin1String(tahoma_name));
+    // The help window's subtitle asks for MS Sans Serif; without it that line falls back to Tahoma.
+    QFontDatabase::addApplicationFont(QString::fromLatin1(font_folder) + QLatin1String("ms_sans_serif.ttf"));
     if (!l.ok) {
         // Windows asking for Tahoma then get the sans font rather than whatever the system picks.
         QFont::insertSubstitution(QLatin1String(tahoma_name),

@@ -18,6 +18,7 @@ using Shot = void (*)(const QString&);
 constexpr std::pair<const char*, Shot> Sets[]{
     {"buttons", &shoot_buttons},
     {"help", &shoot_help},
+    {"main_window", &shoot_main_window},
     {"options", &shoot_options},
 };
 

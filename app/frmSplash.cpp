@@ -1,0 +1,185 @@
+#include "app/frmSplash.h"
+
+#include "app/frmRes.h"
+#include "platform/Colour.h"
+#include "platform/Fonts.h"
+#include "platform/Geometry.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+constexpr quint32 CopyrightColour = 0x00BD8E5A;
+constexpr quint32 CaptionColour = 0x00A56E3A;
+constexpr int StepsPerTick = 2;
+constexpr int PercentStep = 5;
+constexpr int BlockStep = 10;
+
+// The pieces of the bar's picture atlas, in pixels.
+constexpr QRect AtlasLeftEnd(0, 0, 4, 19);
+constexpr QRect AtlasMiddle(4, 0, 10, 19);
+constexpr QRect AtlasRightEnd(14, 0, 5, 19);
+constexpr QRect AtlasBlock(23, 5, 8, 12);
+
+std::function<void()>& main_window_opener()
+{
+    static std::function<void()> opener;
+    return opener;
+}
+
+QLabel* make_label(QWidget* parent, const char* name, quint32 colour)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, vb_color(colour));
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+frmSplash::frmSplash(QWidget* parent) : Form(parent)
+{
+    // Borderless and kept out of the taskbar.
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QStringLiteral("Загрузка"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFont(fonts::tahoma(8.25));
+    set_form_size_twips(this, 7500, 4500, Frame::None);
+    background = QPixmap(QStringLiteral(":/pictures/splash/background.png"));
+    build_controls();
+}
+
+void frmSplash::set_main_window_opener(std::function<void()> opener)
+{
+    main_window_opener() = std::move(opener);
+}
+
+void frmSplash::build_controls()
+{
+    lblCopyright = make_label(this, "lblCopyright", CopyrightColour);
+    place(lblCopyright, 2895, 1785, 3210, 1050);
+
+    lblCaption = make_label(this, "lblCaption", CaptionColour);
+    lblCaption->setText(QStringLiteral("Пожалуйста, немного подождите: идет загрузка..."));
+    place(lblCaption, 1155, 3150, 5325, 315);
+
+    lblLoad = make_label(this, "lblLoad", CaptionColour);
+    lblLoad->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblLoad->setFont(fonts::tahoma(12, true));
+    lblLoad->setText(QStringLiteral("0%"));
+    place(lblLoad, 1185, 3510, 855, 300);
+
+    picpgb2 = new QLabel(this);
+    picpgb2->setObjectName(QStringLiteral("picpgb2"));
+    picpgb2->setAttribute(Qt::WA_TranslucentBackground);
+    place(picpgb2, 2205, 3525, 4425, 285);
+
+    imgpgb1 = new QLabel(this);
+    imgpgb1->setObjectName(QStringLiteral("imgpgb1"));
+    imgpgb1->setPixmap(QPixmap(QStringLiteral(":/pictures/splash/progress.png")));
+    place(imgpgb1, 0, 0, 540, 285);
+    imgpgb1->hide();
+
+    tmrSplash = new QTimer(this);
+    tmrSplash->setObjectName(QStringLiteral("tmrSplash"));
+    tmrSplash->setTimerType(Qt::PreciseTimer);
+    tmrSplash->setInterval(2);
+    connect(tmrSplash, &QTimer::timeout, this, &frmSplash::tmrSplash_Timer);
+
+    tmrUnload = new QTimer(this);
+    tmrUnload->setObjectName(QStringLiteral("tmrUnload"));
+    tmrUnload->setTimerType(Qt::PreciseTimer);
+    tmrUnload->setInterval(10);
+    connect(tmrUnload, &QTimer::timeout, this, &frmSplash::tmrUnload_Timer);
+}
+
+void frmSplash::form_load()
+{
+    BarX_ = 4;
+    lblCopyright->setText(QStringLiteral("Автор: Torvish\r\nВерсия: 2.01 (бета)"));
+
+    bar_canvas = QPixmap(picpgb2->size());
+    bar_canvas.fill(Qt::transparent);
+    const int w = picpgb2->width();
+    draw_piece(AtlasLeftEnd, QRect(0, 0, 4, 19));
+    draw_piece(AtlasMiddle, QRect(4, 0, w - 9, 19));
+    draw_piece(AtlasRightEnd, QRect(w - 5, 0, 5, 19));
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    tmrSplash->start();
+}
+
+void frmSplash::paintEvent(QPaintEvent* event)
+{
+    Form::paintEvent(event);
+    if (!background.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, background);
+    }
+}
+
+void frmSplash::draw_piece(const QRect& source, const QRect& destination)
+{
+    const QPixmap atlas = imgpgb1->pixmap();
+    if (atlas.isNull())
+        return;
+    {
+        QPainter painter(&bar_canvas);
+        painter.drawPixmap(destination, atlas, source);
+    }
+    picpgb2->setPixmap(bar_canvas);
+}
+
+void frmSplash::show_percent()
+{
+    lblLoad->setText(QStringLiteral(" %1%").arg(Percent_));
+}
+
+bool frmSplash::splash_step()
+{
+    if (Percent_ < 100)
+        Percent_ = std::min(Percent_ + PercentStep, 100);
+    show_percent();
+    if (Percent_ > 10)
+        Form::instance<frmRes>();
+    if (BarX_ > picpgb2->width() - 7) {
+        tmrSplash->stop();
+        Percent_ = 100;
+        show_percent();
+        tmrUnload->start();
+        return true;
+    }
+    draw_piece(AtlasBlock, QRect(BarX_, 4, 8, 12));
+    BarX_ += BlockStep;
+    return false;
+}
+
+void frmSplash::tmrSplash_Timer()
+{
+    for (int step = 0; step < StepsPerTick; ++step) {
+        if (splash_step())
+            return;
+    }
+}
+
+void frmSplash::tmrUnload_Timer()
+{
+    tmrUnload->stop();
+    if (const auto& opener = main_window_opener())
+        opener();
+    unload();
+}

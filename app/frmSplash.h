@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <QPixmap>
+
+#include <functional>
+
+class QLabel;
+class QTimer;
+
+// The loading screen: a progress bar that two timers fill, the picture store loaded on the way, and
+// at the end the main window shown in its place.
+class frmSplash : public Form {
+    Q_OBJECT
+
+public:
+    explicit frmSplash(QWidget* parent = nullptr);
+
+    // How the loading screen shows the main window when it is done; the program registers it at
+    // start, since the loading screen knows nothing of the main window's class.
+    static void set_main_window_opener(std::function<void()> opener);
+
+    // The timer handlers, public so tests can step the screen without waiting.
+    void tmrSplash_Timer();
+    void tmrUnload_Timer();
+    // One step of the bar; true when the bar is full and the hand-over is due.
+    bool splash_step();
+
+    qint32 BarX() const { return BarX_; }
+    qint32 Percent() const { return Percent_; }
+    QTimer* splash_timer() const { return tmrSplash; }
+    QTimer* unload_timer() const { return tmrUnload; }
+
+protected:
+    void form_load() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void build_controls();
+    void show_percent();
+    void draw_piece(const QRect& source, const QRect& destination);
+
+    QLabel* lblCopyright = nullptr;
+    QLabel* lblCaption = nullptr;
+    QLabel* lblLoad = nullptr;
+    QLabel* picpgb2 = nullptr;
+    QLabel* imgpgb1 = nullptr;
+    QTimer* tmrSplash = nullptr;
+    QTimer* tmrUnload = nullptr;
+
+    QPixmap background;
+    // What has been drawn into picpgb2; the box shows it and keeps it.
+    QPixmap bar_canvas;
+    qint32 BarX_ = 0;
+    qint32 Percent_ = 0;
+};

@@ -1,0 +1,771 @@
+#include "exercises/frmMain.h"
+
+#include "app/Windows.h"
+#include "app/modMain.h"
+#include "app/modTorvish.h"
+#include "controls/ZelkButton.h"
+#include "platform/Application.h"
+#include "platform/Colour.h"
+#include "platform/Fonts.h"
+#include "platform/Geometry.h"
+#include "platform/MessageBox.h"
+#include "platform/TextFile.h"
+#include "platform/Twips.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr quint32 White = 0x00FFFFFF;
+constexpr quint32 TextColour = 0x00424142;
+constexpr quint32 Black = 0x00000000;
+constexpr quint32 VersionColour = 0x007C522C;
+constexpr quint32 LineColour = 0x00E7AE84;
+constexpr quint32 HeadingColour = 0x00BD8E5A;
+constexpr quint32 ErrorColour = 0x00000080;
+constexpr quint32 RightColour = 0x0000C000;
+constexpr quint32 EffectColour = 0x0080542D;
+constexpr quint32 LightButton = 0x00DCC5B4;
+constexpr quint32 PinkButton = 0x00ECCFC6;
+
+constexpr double FormWidth = 8370;
+constexpr double FormHeight = 8300;
+constexpr qint32 LastExercise = 4;
+
+constexpr int Rows = 10;
+constexpr std::array<int, Rows> SlovaBoxTops{180, 630, 1065, 1515, 1965, 2400, 2850, 3300, 3735, 4185};
+constexpr std::array<int, Rows> SlovaLabelTops{195, 630, 1065, 1515, 1950, 2415, 2880, 3330, 3765, 4200};
+constexpr std::array<int, 3> FaceLefts{405, 2235, 4005};
+constexpr std::array<int, 3> FaceTops{165, 1680, 3195};
+constexpr std::array<int, 3> NameLefts{135, 1950, 3720};
+constexpr std::array<int, 3> NameTops{1260, 2775, 4290};
+constexpr std::array<int, Rows> FrazaTops{60, 450, 840, 1245, 1635, 2025, 2415, 2805, 3210, 3615};
+constexpr std::array<int, Rows> FrazaLabelTops{30, 435, 825, 1230, 1620, 2025, 2430, 2820, 3225, 3630};
+
+const QString IdleHint = QStringLiteral("Для того, чтобы начать упражнение, нажмите кнопку \"Начать упражение\"");
+const QString RecallHint =
+    QStringLiteral("Для просмотра результатов упражнения нажмите кнопку \"Показать результаты\"");
+const QString CaptionStart = QStringLiteral("Начать упражнение");
+const QString CaptionShowResults = QStringLiteral("Показать результаты");
+const QString CaptionRepeat = QStringLiteral("Повторить упражнение");
+
+struct ExerciseTexts {
+    const char* title;
+    const char* task_begin;
+    const char* task_end;
+};
+
+constexpr std::array<ExerciseTexts, LastExercise> Exercises{{
+    {"1. Логически не связанный текст", "Для запоминания предложенных слов вам дается ",
+     " сек., после чего запишите, то что вы запомнили в том же порядке."},
+    {"2. Числа", "За ", " сек. нужно запомнить предложенные числа с их порядковыми номерами. Затем записать их."},
+    {"3. Лица с именами", "Запомните предложенные фото за ", " сек. Затем вам нужно будет их опознать"},
+    {"4. Логически связанный текст", "Запомните выделенные в тексте фразы. На запоминание дается ",
+     " сек., после чего надо записать их в том же порядке"},
+}};
+
+qint32 exercise_time(qint32 n)
+{
+    switch (n) {
+    case 1:
+        return modMain::SlovaTime;
+    case 2:
+        return modMain::ChislaTime;
+    case 3:
+        return modMain::PicTime;
+    case 4:
+        return modMain::TextTime;
+    default:
+        return 0;
+    }
+}
+
+void set_text_colour(QWidget* widget, quint32 colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, vb_color(colour));
+    palette.setColor(QPalette::Text, vb_color(colour));
+    widget->setPalette(palette);
+}
+
+void set_back_colour(QWidget* widget, quint32 colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, vb_color(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// A label with a transparent background that wraps its text inside its box, as the window's labels do.
+QLabel* make_label(QWidget* parent, const QString& name, const QString& text = {}, quint32 colour = TextColour)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    set_text_colour(label, colour);
+    return label;
+}
+
+// A label one line high: a text a shade wider than its box is cut at the edge rather than wrapped
+// onto a line that would not show.
+QLabel* make_line_label(QWidget* parent, const QString& name, const QString& text = {}, quint32 colour = TextColour)
+{
+    QLabel* label = make_label(parent, name, text, colour);
+    label->setWordWrap(false);
+    return label;
+}
+
+QLabel* make_picture(QWidget* parent, const QString& name, const QString& resource = {})
+{
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(name);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (!resource.isEmpty())
+        picture->setPixmap(QPixmap(resource));
+    return picture;
+}
+
+// A line or a separator: drawn only, never in the way of the mouse.
+QWidget* make_line(QWidget* parent, const QString& name, quint32 colour)
+{
+    auto* line = new QWidget(parent);
+    line->setObjectName(name);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    set_back_colour(line, colour);
+    return line;
+}
+
+// The outline along the edge of a panel of the right column.
+class Outline : public QWidget {
+public:
+    Outline(QWidget* parent, quint32 colour) : QWidget(parent), colour_(vb_color(colour))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(colour_);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    QColor colour_;
+};
+
+QFrame* make_frame(QWidget* parent, const QString& name)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::NoFrame);
+    set_back_colour(frame, White);
+    return frame;
+}
+
+// A panel of the right column: its outline, its heading and the separator under the heading.
+QFrame* make_panel(QWidget* parent, const QString& name, QLabel*& heading, const QString& heading_name,
+                   const QString& heading_text)
+{
+    QFrame* panel = make_frame(parent, name);
+    place(panel, 5715, 5295, 2415, 1170);
+    auto* outline = new Outline(panel, LineColour);
+    outline->setObjectName(name + QStringLiteral("_outline"));
+    place(outline, 0, 0, 2415, 1170);
+    heading = make_line_label(panel, heading_name, heading_text, HeadingColour);
+    heading->setFont(fonts::tahoma(9.75, true));
+    place(heading, 90, 75, 2250, 255);
+    place(make_line(panel, name + QStringLiteral("_separator"), LineColour), 60, 345, 2295, 15);
+    return panel;
+}
+
+QString indexed(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QLineEdit* make_text_box(QWidget* parent, const QString& name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    set_text_colour(box, TextColour);
+    box->hide();
+    return box;
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent) : Form(parent)
+{
+    // A fixed single border: a title bar with the close box and the minimise box, no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Velmora"));
+    set_back_colour(this, White);
+    setFont(fonts::tahoma(8.25));
+
+    QIcon icon;
+    for (const char* file : {"icon_16.png", "icon_32.png", "icon.png"})
+        icon.addFile(QStringLiteral(":/pictures/app/") + QLatin1String(file));
+    setWindowIcon(icon);
+
+    set_form_size_twips(this, FormWidth, FormHeight, Frame::FixedSingle);
+    build_controls();
+}
+
+frmMain::~frmMain()
+{
+    if (windows::main_form() == this)
+        windows::clear_main();
+}
+
+void frmMain::build_controls()
+{
+    build_header();
+    build_exercise_area();
+    build_right_column();
+    build_navigation();
+    build_button_row();
+
+    tmrAnim_load = new QTimer(this);
+    tmrAnim_load->setObjectName(QStringLiteral("tmrAnim_load"));
+    tmrAnim_load->setInterval(2);
+    connect(tmrAnim_load, &QTimer::timeout, this, &frmMain::tmrAnim_load_Timer);
+
+    tmrControl = new QTimer(this);
+    tmrControl->setObjectName(QStringLiteral("tmrControl"));
+    tmrControl->setInterval(100);
+    connect(tmrControl, &QTimer::timeout, this, &frmMain::tmrControl_Timer);
+
+    // The countdown keeps to whole seconds from the start of the run: a precise timer does not drift.
+    tmrTime = new QTimer(this);
+    tmrTime->setObjectName(QStringLiteral("tmrTime"));
+    tmrTime->setTimerType(Qt::PreciseTimer);
+    tmrTime->setInterval(1000);
+    connect(tmrTime, &QTimer::timeout, this, &frmMain::tmrTime_Timer);
+}
+
+void frmMain::build_header()
+{
+    imgHeader = make_picture(this, QStringLiteral("imgHeader"), QStringLiteral(":/pictures/main/header.png"));
+    place(imgHeader, 0, 0, 8250, 1665);
+
+    lblVersion = make_line_label(this, QStringLiteral("lblVersion"), {}, VersionColour);
+    lblVersion->setFont(fonts::tahoma(6));
+    place(lblVersion, 60, 30, 810, 150);
+
+    lblNameProgram = make_label(this, QStringLiteral("lblNameProgram"), QStringLiteral("Velmora"));
+    lblNameProgram->setFont(fonts::tahoma(9.75, true));
+    place(lblNameProgram, 1560, 480, 915, 690);
+
+    lblCaption = make_line_label(this, QStringLiteral("lblCaption"));
+    lblCaption->setFont(fonts::tahoma(9.75, true));
+    place(lblCaption, 3090, 390, 3360, 255);
+
+    lblZadanie = make_label(this, QStringLiteral("lblZadanie"), {}, Black);
+    place(lblZadanie, 3090, 645, 3300, 720);
+
+    lblChitata = make_label(this, QStringLiteral("lblChitata"),
+                            QStringLiteral("Память это основа личности, поэтому развивать ее очень важно /Варнел/"));
+    place(lblChitata, 6945, 150, 1185, 1425);
+
+    const QString strip = QStringLiteral(":/pictures/main/strip.png");
+    linUp = make_picture(this, QStringLiteral("linUp"), strip);
+    place(linUp, 0, 1665, 9930, 15);
+    linDown = make_picture(this, QStringLiteral("linDown"), strip);
+    place(linDown, 0, 6600, 9930, 15);
+    lin1 = make_picture(this, QStringLiteral("lin1"), strip);
+    place(lin1, 0, 7140, 9930, 15);
+}
+
+void frmMain::build_exercise_area()
+{
+    imgBegin = make_picture(this, QStringLiteral("imgBegin"), QStringLiteral(":/pictures/main/begin.png"));
+    place(imgBegin, 1665, 1680, 3915, 4920);
+
+    lblBegin = make_label(this, QStringLiteral("lblBegin"));
+    lblBegin->setFont(fonts::tahoma(9.75));
+    place(lblBegin, 240, 1950, 5160, 4485);
+
+    build_frame_slova();
+    build_frame_pic();
+    build_frame_text();
+
+    lblHide2 = make_label(this, QStringLiteral("lblHide2"));
+    set_back_colour(lblHide2, White);
+    place(lblHide2, 1590, 1680, 3990, 150);
+    lblHide2->hide();
+    lblHide1 = make_label(this, QStringLiteral("lblHide1"));
+    set_back_colour(lblHide1, White);
+    place(lblHide1, 1590, 6450, 3990, 150);
+    lblHide1->hide();
+
+    place(make_line(this, QStringLiteral("lin_area"), LineColour), 5580, 1680, 15, 4915);
+}
+
+void frmMain::build_frame_slova()
+{
+    frSlova = make_frame(this, QStringLiteral("frSlova"));
+    place(frSlova, 75, 1815, 5490, 4650);
+    frSlova->hide();
+    for (int i = 0; i < int(txt.size()); ++i) {
+        const bool left_column = i < Rows;
+        const int row = i % Rows;
+        lblN[i] = make_label(frSlova, indexed("lblN", i));
+        lblN[i]->setFont(fonts::tahoma(9.75));
+        place(lblN[i], left_column ? 165 : 2970, SlovaLabelTops[row], 285, 255);
+        lblN[i]->hide();
+        txt[i] = make_text_box(frSlova, indexed("txt", i));
+        place(txt[i], left_column ? 495 : 3300, SlovaBoxTops[row], 2040, 285);
+    }
+}
+
+void frmMain::build_frame_pic()
+{
+    frPic = make_frame(this, QStringLiteral("frPic"));
+    place(frPic, 75, 1815, 5490, 4650);
+    frPic->hide();
+    for (int k = 0; k < int(img.size()); ++k) {
+        const int row = k / 3;
+        const int column = k % 3;
+        img[k] = make_picture(frPic, indexed("img", k));
+        place(img[k], FaceLefts[column], FaceTops[row], 960, 960);
+        img[k]->hide();
+
+        lblImg[k] = make_label(frPic, indexed("lblImg", k));
+        lblImg[k]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        place(lblImg[k], NameLefts[column], NameTops[row], 1485, 315);
+        lblImg[k]->hide();
+
+        cmbName[k] = new QComboBox(frPic);
+        cmbName[k]->setObjectName(indexed("cmbName", k));
+        cmbName[k]->setEditable(false);
+        set_text_colour(cmbName[k], TextColour);
+        place(cmbName[k], NameLefts[column], NameTops[row] - 30, 1515, 315);
+        cmbName[k]->hide();
+
+        // The mark lies over the middle of its face.
+        imgRezult[k] = make_picture(frPic, indexed("imgRezult", k));
+        place(imgRezult[k], FaceLefts[column] + 105, FaceTops[row] + 105, 750, 750);
+        imgRezult[k]->hide();
+    }
+    imgYes = make_picture(frPic, QStringLiteral("imgYes"), QStringLiteral(":/pictures/main/yes.png"));
+    place(imgYes, 0, 0, 750, 750);
+    imgYes->hide();
+    imgNo = make_picture(frPic, QStringLiteral("imgNo"), QStringLiteral(":/pictures/main/no.png"));
+    place(imgNo, 0, 0, 750, 750);
+    imgNo->hide();
+}
+
+void frmMain::build_frame_text()
+{
+    frText = make_frame(this, QStringLiteral("frText"));
+    place(frText, 75, 1815, 5490, 4650);
+    frText->hide();
+
+    txtText = new QTextEdit(frText);
+    txtText->setObjectName(QStringLiteral("txtText"));
+    txtText->setReadOnly(true);
+    txtText->setAcceptRichText(false);
+    txtText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtText->setFont(fonts::tahoma(9.75));
+    set_text_colour(txtText, TextColour);
+    place(txtText, 60, 15, 5295, 4590);
+    txtText->hide();
+
+    for (int i = 0; i < int(txtFraza.size()); ++i) {
+        lblNFaraza[i] = make_label(frText, indexed("lblNFaraza", i));
+        lblNFaraza[i]->setFont(fonts::tahoma(9.75));
+        lblNFaraza[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        place(lblNFaraza[i], 60, FrazaLabelTops[i], 315, 285);
+        lblNFaraza[i]->hide();
+        txtFraza[i] = make_text_box(frText, indexed("txtFraza", i));
+        place(txtFraza[i], 435, FrazaTops[i], 4905, 285);
+    }
+}
+
+void frmMain::build_right_column()
+{
+    imgMan = make_picture(this, QStringLiteral("imgMan"), QStringLiteral(":/pictures/main/man.png"));
+    place(imgMan, 5715, 1800, 2430, 3345);
+
+    frInfo = make_panel(this, QStringLiteral("frInfo"), lblCaptionInfo, QStringLiteral("lblCaptionInfo"),
+                        QStringLiteral("Информация:"));
+    lblInfo = make_label(frInfo, QStringLiteral("lblInfo"));
+    place(lblInfo, 90, 465, 2250, 585);
+
+    frTime = make_panel(this, QStringLiteral("frTime"), lblCapTime, QStringLiteral("lblCapTime"),
+                        QStringLiteral("Осталось времени:"));
+    imgClock = make_picture(frTime, QStringLiteral("imgClock"), QStringLiteral(":/pictures/main/clock.png"));
+    place(imgClock, 165, 495, 525, 540);
+    lblTime = make_line_label(frTime, QStringLiteral("lblTime"));
+    lblTime->setFont(fonts::tahoma(12, true));
+    lblTime->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    place(lblTime, 810, 630, 1440, 345);
+
+    frStatistik = make_panel(this, QStringLiteral("frStatistik"), lblStatistik, QStringLiteral("lblStatistik"),
+                             QStringLiteral("Результат упражнения:"));
+    lblStatistik->setFont(fonts::tahoma(9, true));
+    move_to(lblStatistik, 60, 75);
+    struct Row {
+        QLabel*& caption;
+        const char* caption_name;
+        const char* caption_text;
+        QLabel*& value;
+        const char* value_name;
+        const char* value_text;
+        quint32 colour;
+        int top;
+    };
+    const std::array<Row, 3> rows{{
+        {lblCaptionError, "lblCaptionError", "Ошибок:", lblError, "lblError", "0", ErrorColour, 390},
+        {lblCaptionRight, "lblCaptionRight", "Верных ответов:", lblRight, "lblRight", "0", RightColour, 660},
+        {lblCaptionMemory, "lblCaptionMemory", "Эффективность памяти:", lblEffect, "lblEffect", "0%", EffectColour,
+         930},
+    }};
+    for (const Row& row : rows) {
+        row.caption =
+            make_line_label(frStatistik, QLatin1String(row.caption_name), QString::fromUtf8(row.caption_text));
+        place(row.caption, 45, row.top, 2280, 225);
+        row.value =
+            make_line_label(frStatistik, QLatin1String(row.value_name), QString::fromUtf8(row.value_text), row.colour);
+        row.value->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        place(row.value, 1245, row.top, 1080, 225);
+    }
+}
+
+void frmMain::build_navigation()
+{
+    lblExec = make_line_label(this, QStringLiteral("lblExec"), QStringLiteral("Упражнение:"), EffectColour);
+    lblExec->setFont(fonts::tahoma(9.75, true));
+    place(lblExec, 90, 6735, 1425, 255);
+
+    place(make_line(this, QStringLiteral("lin_row_left"), LineColour), 1530, 6600, 15, 540);
+    place(make_line(this, QStringLiteral("lin_row_right"), LineColour), 5580, 6600, 15, 540);
+
+    cmdBack = make_house_button(this, QStringLiteral("<<"), 8.25, LightButton, std::nullopt);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    place(cmdBack, 1635, 6705, 435, 345);
+    cmdBack->hide();
+    connect(cmdBack, &ZelkButton::Click, this, &frmMain::cmdBack_Click);
+
+    lblNaz = make_line_label(this, QStringLiteral("lblNaz"));
+    lblNaz->setFont(fonts::tahoma(8.25, true));
+    lblNaz->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    place(lblNaz, 2130, 6780, 2910, 225);
+
+    cmdNext = make_house_button(this, QStringLiteral(">>"), 8.25, LightButton, std::nullopt);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    place(cmdNext, 5070, 6705, 435, 345);
+    cmdNext->hide();
+    connect(cmdNext, &ZelkButton::Click, this, &frmMain::cmdNext_Click);
+
+    cmd = make_house_button(this, CaptionStart, 8.25, LightButton, std::nullopt);
+    cmd->setObjectName(QStringLiteral("cmd"));
+    place(cmd, 5685, 6705, 2490, 345);
+    cmd->hide();
+    connect(cmd, &ZelkButton::Click, this, &frmMain::cmd_Click);
+
+    cmdBegin = make_house_button(this, QStringLiteral("Начать досрочно"), 8.25, LightButton, std::nullopt);
+    cmdBegin->setObjectName(QStringLiteral("cmdBegin"));
+    place(cmdBegin, 5685, 6705, 2490, 345);
+    cmdBegin->hide();
+    connect(cmdBegin, &ZelkButton::Click, this, &frmMain::cmdBegin_Click);
+}
+
+void frmMain::build_button_row()
+{
+    struct ButtonRow {
+        ZelkButton*& button;
+        const char* name;
+        const char* caption;
+        int left;
+        int width;
+        quint32 back_color_bottom;
+        void (frmMain::*click)();
+    };
+    const std::array<ButtonRow, 4> buttons{{
+        {cmdOptions, "cmdOptions", "&Опции", 90, 1950, LightButton, &frmMain::cmdOptions_Click},
+        {cmdHelp, "cmdHelp", "&Помощь", 2145, 1935, PinkButton, &frmMain::cmdHelp_Click},
+        {cmdYstal, "cmdYstal", "&Я устал", 4185, 1950, PinkButton, &frmMain::cmdYstal_Click},
+        {cmdExit, "cmdExit", "&Выход", 6240, 1935, LightButton, &frmMain::cmdExit_Click},
+    }};
+    for (const ButtonRow& row : buttons) {
+        row.button = make_house_button(this, QString::fromUtf8(row.caption), 9.75, row.back_color_bottom, 2);
+        row.button->setObjectName(QLatin1String(row.name));
+        place(row.button, row.left, 7245, row.width, 405);
+        connect(row.button, &ZelkButton::Click, this, row.click);
+    }
+}
+
+// ---- Load, exit and dragging -------------------------------------------------------------------
+
+void frmMain::form_load()
+{
+    if (application::previous_instance_running()) {
+        // Another copy owns the help files and the settings: this one ends before it touches anything.
+        message_box(QStringLiteral("Программа уже запущена!"), MsgButtons::Ok, MsgIcon::Exclamation,
+                    QStringLiteral("Ошибка запуска"));
+        refused = true;
+        unload();
+        QCoreApplication::exit(0);
+        return;
+    }
+    windows::set_main({this, [this](qint32 n) { show_caption(n); }});
+
+    prepare_help_file();
+    lblVersion->setText(QStringLiteral("2.01 (бета)"));
+    for (QFrame* frame : {frSlova, frPic, frText}) {
+        move_to(frame, 75, 1815);
+        frame->resize(twips::to_px(5490), twips::to_px(4650));
+    }
+    for (QFrame* panel : {frInfo, frTime, frStatistik})
+        move_to(panel, 5715, 5295);
+    lblInfo->setText(IdleHint);
+    lblBegin->setText(modMain::read_section(modMain::HelpWorkPath, QStringLiteral("Перед началом упражнения")));
+    frInfo->show();
+    frTime->hide();
+
+    TargetHeight = qint32(FormHeight);
+    set_form_size_twips(this, FormWidth, TargetHeight, Frame::FixedSingle);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize outer(twips::to_px(FormWidth), twips::to_px(FormHeight));
+        move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
+    }
+
+    show_caption(modMain::CurrentExercise);
+    tmrAnim_load->start();
+    tmrControl->start();
+}
+
+// A working copy without its stored file is left over from a broken run: it would show help that
+// is no longer there, so the idle page shows the not-found text instead.
+void frmMain::prepare_help_file()
+{
+    if (!fso::file_exists(modMain::HelpPath))
+        fso::delete_file(modMain::HelpPath + QStringLiteral("_decode"));
+    modMain::prepare_help_files();
+}
+
+void frmMain::form_unload(bool& cancel)
+{
+    if (!refused)
+        cancel = End_Program() != 0;
+    if (!cancel) {
+        tmrTime->stop();
+        tmrControl->stop();
+        tmrAnim_load->stop();
+        if (windows::main_form() == this)
+            windows::clear_main();
+    }
+}
+
+qint32 frmMain::End_Program()
+{
+    if (exiting)
+        return 0;
+    const MsgAnswer answer = message_box(QStringLiteral("Вы действительно хотите выйти?"), MsgButtons::YesNo,
+                                         MsgIcon::Question, QStringLiteral("Выход"), this);
+    if (answer != MsgAnswer::Yes) {
+        exiting = false;
+        return 1;
+    }
+    exiting = true;
+    modTorvish::unload_all_forms();
+    modMain::delete_help_work_copy();
+    return 0;
+}
+
+void frmMain::cmdExit_Click()
+{
+    End_Program();
+}
+
+void frmMain::mousePressEvent(QMouseEvent* event)
+{
+    // Only the bare background moves the window; a press on a control (a label or a picture
+    // included) is that control's own.
+    if (childAt(event->position().toPoint()) == nullptr) {
+        modTorvish::FormToDrag = this;
+        modTorvish::drag_form();
+    }
+    event->accept();
+}
+
+void frmMain::tmrAnim_load_Timer()
+{
+    tmrAnim_load->stop();
+    set_form_size_twips(this, FormWidth, TargetHeight, Frame::FixedSingle);
+}
+
+// ---- Navigation and the other windows ----------------------------------------------------------
+
+void frmMain::show_navigation()
+{
+    cmdBack->setVisible(modMain::CurrentExercise > 1);
+    cmdNext->setVisible(modMain::CurrentExercise < LastExercise);
+}
+
+void frmMain::tmrControl_Timer()
+{
+    show_navigation();
+}
+
+void frmMain::cmdBack_Click()
+{
+    if (modMain::CurrentExercise > 1)
+        --modMain::CurrentExercise;
+    show_navigation();
+    show_caption(modMain::CurrentExercise);
+}
+
+void frmMain::cmdNext_Click()
+{
+    if (modMain::CurrentExercise < LastExercise)
+        ++modMain::CurrentExercise;
+    show_navigation();
+    show_caption(modMain::CurrentExercise);
+}
+
+void frmMain::cmdOptions_Click()
+{
+    show_caption(modMain::CurrentExercise);
+    windows::open(windows::Window::Options);
+}
+
+void frmMain::cmdHelp_Click()
+{
+    show_caption(modMain::CurrentExercise);
+    windows::open(windows::Window::Help);
+}
+
+void frmMain::cmdYstal_Click()
+{
+    show_caption(modMain::CurrentExercise);
+    windows::open(windows::Window::Relax);
+}
+
+// ---- The run of an exercise --------------------------------------------------------------------
+
+void frmMain::show_caption(qint32 n)
+{
+    if (n >= 1 && n <= LastExercise) {
+        const ExerciseTexts& texts = Exercises[n - 1];
+        lblCaption->setText(QString::fromUtf8(texts.title));
+        lblZadanie->setText(QString::fromUtf8(texts.task_begin) + QString::number(exercise_time(n)) +
+                            QString::fromUtf8(texts.task_end));
+    }
+    lblNaz->setText(lblCaption->text());
+    frSlova->hide();
+    frPic->hide();
+    frText->hide();
+    tmrTime->stop();
+    frTime->hide();
+    frStatistik->hide();
+    frInfo->show();
+    lblInfo->setText(IdleHint);
+    lblHide1->hide();
+    lblHide2->hide();
+    state = RunState::Idle;
+    cmdBegin->hide();
+    cmd->setCaption(CaptionStart);
+    cmd->show();
+}
+
+void frmMain::cmd_Click()
+{
+    const qint32 n = modMain::CurrentExercise;
+    if (!execize_running()) {
+        // The run is set up before the first tick, so a time of 0 goes straight on to the recall.
+        show_job(qint16(n));
+        state = RunState::Memorise;
+        frTime->show();
+        frInfo->hide();
+        cmd->setCaption(CaptionShowResults);
+        cmd->hide();
+        cmdBegin->show();
+        tmrTime->start();
+        tmrTime_Timer();
+    } else {
+        cmd->setCaption(CaptionRepeat);
+        state = RunState::Results;
+        check_execize(n);
+    }
+    lblHide1->show();
+    lblHide2->show();
+}
+
+void frmMain::tmrTime_Timer()
+{
+    if (state != RunState::Memorise)
+        return;
+    frTime->show();
+    cmd->hide();
+    frStatistik->hide();
+    if (modMain::TimeLeft == 0)
+        begin_execize();
+    lblTime->setText(QString::number(modMain::TimeLeft) + QStringLiteral(" сек."));
+    --modMain::TimeLeft;
+}
+
+void frmMain::cmdBegin_Click()
+{
+    const MsgAnswer answer =
+        message_box(QStringLiteral("Вы уверены, что уже все запомнили и хотите\r\nначать выполнение упражнения?"),
+                    MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Подтверждение"), this);
+    if (answer == MsgAnswer::Yes)
+        begin_execize();
+}
+
+// The recall starts once: a confirmation answered after the countdown has already started it, or
+// after the run was ended meanwhile, changes nothing.
+void frmMain::begin_execize()
+{
+    if (state != RunState::Memorise)
+        return;
+    state = RunState::Recall;
+    frTime->hide();
+    cmd->show();
+    cmdBegin->hide();
+    show_execize(modMain::CurrentExercise);
+    tmrTime->stop();
+    frInfo->show();
+    lblInfo->setText(RecallHint);
+}
+
+// ---- Material, recall and scoring ----------------------------------------------------------------
+
+void frmMain::show_job(qint16 n)
+{
+    frSlova->setVisible(n == 1 || n == 2);
+    frPic->setVisible(n == 3);
+    frText->setVisible(n == 4);
+    modMain::TimeLeft = exercise_time(n);
+}
+
+void frmMain::show_execize(qint32 n)
+{
+    Q_UNUSED(n);
+}
+
+void frmMain::check_execize(qint32 n)
+{
+    Q_UNUSED(n);
+    frInfo->hide();
+    frStatistik->show();
+}

@@ -1,0 +1,157 @@
+#include "app/Main.h"
+#include "app/frmRes.h"
+#include "app/frmSplash.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "tests/support/ProgramFolder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+class TestFrmSplash : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Form::set_quit_when_last_unloaded(false);
+        fonts::load_fonts();
+    }
+    void init();
+    void cleanup();
+
+    void start_shows_the_loading_screen_on_its_own();
+    void steps_fill_the_bar_and_the_percentage();
+    void each_tick_takes_two_steps_until_the_finish();
+    void hand_over_shows_the_main_window_once_and_unloads();
+    void screen_is_a_borderless_splash_with_its_lines();
+
+private:
+    QString load_text() const { return splash->findChild<QLabel*>(QStringLiteral("lblLoad"))->text(); }
+
+    std::unique_ptr<ProgramFolder> folder;
+    frmSplash* splash = nullptr;
+};
+
+void TestFrmSplash::init()
+{
+    folder = std::make_unique<ProgramFolder>();
+    message_box_hook::install();
+    splash = Form::instance<frmSplash>();
+}
+
+void TestFrmSplash::cleanup()
+{
+    frmSplash::set_main_window_opener(nullptr);
+    const QList<Form*> forms = Form::loaded_forms();
+    for (Form* form : forms)
+        form->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int unexpected = message_box_hook::unexpected();
+    message_box_hook::uninstall();
+    folder.reset();
+    QCOMPARE(unexpected, 0);
+}
+
+// The start leaves the loading screen loaded, shown without an owner and stepping by itself.
+void TestFrmSplash::start_shows_the_loading_screen_on_its_own()
+{
+    splash->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Main();
+    auto* shown = Form::loaded_instance<frmSplash>();
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->parentWidget(), nullptr);
+    QVERIFY(shown->splash_timer()->isActive());
+    QCOMPARE(Form::loaded_forms().size(), 1);
+    splash = shown;
+}
+
+// The percentage climbs by 5 and stays at 100 from the 20th step; the picture store is loaded at the
+// 3rd step; 29 blocks fill the bar and the 30th step finishes.
+void TestFrmSplash::steps_fill_the_bar_and_the_percentage()
+{
+    QCOMPARE(load_text(), QStringLiteral("0%"));
+    const auto* bar = splash->findChild<QLabel*>(QStringLiteral("picpgb2"));
+    const QImage atlas = splash->findChild<QLabel*>(QStringLiteral("imgpgb1"))->pixmap().toImage();
+    int blocks = 0;
+    for (int step = 1; step <= 30; ++step) {
+        const bool finished = splash->splash_step();
+        QCOMPARE(finished, step == 30);
+        const int percent = std::min(5 * step, 100);
+        QCOMPARE(splash->Percent(), percent);
+        QCOMPARE(load_text(), QStringLiteral(" %1%").arg(percent));
+        QCOMPARE(Form::loaded_instance<frmRes>() != nullptr, step >= 3);
+        if (!finished)
+            ++blocks;
+    }
+    QCOMPARE(blocks, 29);
+    QCOMPARE(splash->BarX(), 4 + 29 * 10);
+    QVERIFY(!splash->splash_timer()->isActive());
+    QVERIFY(splash->unload_timer()->isActive());
+
+    // Where the atlas is present, each block's middle shows the atlas's block and the end is untouched.
+    if (!atlas.isNull()) {
+        const QImage drawn = bar->pixmap().toImage();
+        for (int x = 4; x <= 284; x += 10)
+            QCOMPARE(drawn.pixel(x + 3, 10), atlas.pixel(23 + 3, 5 + 10 - 4));
+    }
+}
+
+// A tick takes two steps, so the 15th tick finishes, and the picture store is there from the 2nd.
+void TestFrmSplash::each_tick_takes_two_steps_until_the_finish()
+{
+    QVERIFY(splash->splash_timer()->isActive());
+    QCOMPARE(splash->splash_timer()->interval(), 2);
+    QCOMPARE(splash->splash_timer()->timerType(), Qt::PreciseTimer);
+    for (int tick = 1; tick <= 15; ++tick) {
+        QVERIFY(splash->splash_timer()->isActive());
+        splash->tmrSplash_Timer();
+        QCOMPARE(Form::loaded_instance<frmRes>() != nullptr, tick >= 2);
+        QVERIFY(splash->Percent() <= 100);
+    }
+    QVERIFY(!splash->splash_timer()->isActive());
+    QCOMPARE(load_text(), QStringLiteral(" 100%"));
+    QCOMPARE(splash->unload_timer()->interval(), 10);
+}
+
+// The hand-over shows the main window once, while the loading screen is still there, and then
+// unloads the loading screen; the picture store stays loaded.
+void TestFrmSplash::hand_over_shows_the_main_window_once_and_unloads()
+{
+    int opened = 0;
+    bool splash_loaded_meanwhile = false;
+    frmSplash::set_main_window_opener([&] {
+        ++opened;
+        splash_loaded_meanwhile = splash->is_loaded();
+    });
+    splash->show_modeless();
+    for (int tick = 0; tick < 15; ++tick)
+        splash->tmrSplash_Timer();
+    splash->tmrUnload_Timer();
+    QCOMPARE(opened, 1);
+    QVERIFY(splash_loaded_meanwhile);
+    QVERIFY(!splash->is_loaded());
+    QCOMPARE(Form::loaded_forms().size(), 1);
+    QVERIFY(Form::loaded_instance<frmRes>());
+    QCOMPARE(Form::loaded_instance<frmRes>()->ilsMen().picture(0).isNull(), true);
+}
+
+// The loading screen is a borderless splash window with the author and version lines.
+void TestFrmSplash::screen_is_a_borderless_splash_with_its_lines()
+{
+    QVERIFY(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(splash->windowType(), Qt::SplashScreen);
+    QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblCopyright"))->text(),
+             QStringLiteral("Автор: Torvish\r\nВерсия: 2.01 (бета)"));
+    QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblCaption"))->text(),
+             QStringLiteral("Пожалуйста, немного подождите: идет загрузка..."));
+}
+
+QTEST_MAIN(TestFrmSplash)
+#include "test_frmSplash.moc"

@@ -1,0 +1,126 @@
+#include "MainWindowHarness.h"
+
+#include "app/frmSplash.h"
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// The other copy: this same program started with --hold-lock FOLDER takes the single-copy lock of
+// that program folder and holds it until its input closes or it is killed.
+int hold_lock(const char* folder)
+{
+    application::set_program_folder(QString::fromLocal8Bit(folder));
+    std::puts(application::previous_instance_running() ? "busy" : "locked");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestFrmMainSecondCopy : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Form::set_quit_when_last_unloaded(false); }
+    void cleanup();
+
+    void copy_after_a_crashed_one_starts();
+    void second_copy_runs_its_loading_screen_then_ends_untouched();
+
+private:
+    void start_other_copy(const QString& folder);
+    QProcess other;
+};
+
+void TestFrmMainSecondCopy::cleanup()
+{
+    other.closeWriteChannel();
+    other.waitForFinished(5000);
+}
+
+void TestFrmMainSecondCopy::start_other_copy(const QString& folder)
+{
+    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), folder});
+    QVERIFY(other.waitForStarted(5000));
+    QVERIFY(other.waitForReadyRead(5000));
+    QCOMPARE(other.readLine().trimmed(), QByteArray("locked"));
+}
+
+// A copy that crashed leaves no lock: the next start in its folder opens its main window.
+void TestFrmMainSecondCopy::copy_after_a_crashed_one_starts()
+{
+    MainWindowHarness h;
+    h.write_help(MainWindowHarness::reversed(MainWindowHarness::help_text()));
+    start_other_copy(h.folder->path());
+    other.kill();
+    QVERIFY(other.waitForFinished(5000));
+
+    h.open();
+    QVERIFY(h.window->is_loaded());
+    QVERIFY(h.window->isVisible());
+    QVERIFY(message_box_hook::take_shown().isEmpty());
+}
+
+// While a copy runs, a second one runs its loading screen to the end, says so in one box, and ends
+// without loading its main window or touching any file of the folder.
+void TestFrmMainSecondCopy::second_copy_runs_its_loading_screen_then_ends_untouched()
+{
+    MainWindowHarness h;
+    const QByteArray coded = MainWindowHarness::reversed(MainWindowHarness::help_text());
+    h.write_help(coded);
+    h.folder->write("texts/help.txt_decode", "the first copy's working copy");
+    const QDateTime stored_time = QFileInfo(h.folder->file("texts/help.txt")).lastModified();
+    const QStringList files_before = QDir(h.folder->file("texts")).entryList(QDir::Files);
+    start_other_copy(h.folder->path());
+
+    frmSplash::set_main_window_opener([] { (new frmMain)->show_modeless(); });
+    auto* splash = Form::instance<frmSplash>();
+    splash->show_modeless();
+    for (int tick = 0; tick < 15; ++tick)
+        splash->tmrSplash_Timer();
+    QVERIFY(splash->unload_timer()->isActive());
+
+    // The end of the program is the end of the running event loop.
+    message_box_hook::answer_next(MsgAnswer::Ok);
+    QEventLoop loop;
+    QTimer::singleShot(0, splash, &frmSplash::tmrUnload_Timer);
+    QTimer::singleShot(5000, &loop, [&loop] { loop.exit(99); });
+    QCOMPARE(loop.exec(), 0);
+    frmSplash::set_main_window_opener(nullptr);
+
+    const auto shown = message_box_hook::take_shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, QStringLiteral("Программа уже запущена!"));
+    QCOMPARE(shown[0].title, QStringLiteral("Ошибка запуска"));
+    QCOMPARE(shown[0].icon, MsgIcon::Exclamation);
+    QCOMPARE(shown[0].buttons, MsgButtons::Ok);
+    QCOMPARE(Form::loaded_instance<frmMain>(), nullptr);
+    QCOMPARE(h.folder->read("texts/help.txt"), coded);
+    QCOMPARE(QFileInfo(h.folder->file("texts/help.txt")).lastModified(), stored_time);
+    QCOMPARE(h.folder->read("texts/help.txt_decode"), QByteArray("the first copy's working copy"));
+    QCOMPARE(QDir(h.folder->file("texts")).entryList(QDir::Files), files_before);
+    QCOMPARE(message_box_hook::unexpected(), 0);
+}
+
+int main(int argc, char* argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--hold-lock") == 0)
+        return hold_lock(argv[2]);
+    QApplication application(argc, argv);
+    TestFrmMainSecondCopy test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_frmMain_second_copy.moc"
