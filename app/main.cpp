@@ -5,6 +5,7 @@
 #include "help/frmHelp.h"
 #include "options/frmOptions.h"
 #include "platform/Fonts.h"
+#include "relax/frmRelax.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     // The windows never include each other: the main window opens the others through these.
     frmSplash::set_main_window_opener([] { (new frmMain)->show_modeless(); });
     windows::set_opener(windows::Window::Help, [] { Form::instance<frmHelp>()->show_modal(); });
+    windows::set_opener(windows::Window::Relax, [] { Form::instance<frmRelax>()->show_modal(); });
     windows::set_opener(windows::Window::Options, [] { Form::instance<frmOptions>()->show_modal(); });
 
     Main();

@@ -19,6 +19,7 @@ constexpr std::pair<const char*, Shot> Sets[]{
     {"buttons", &shoot_buttons},
     {"help", &shoot_help},
     {"main_window", &shoot_main_window},
+    {"relax", &shoot_relax},
     {"options", &shoot_options},
 };
 
