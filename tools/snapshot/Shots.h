@@ -10,3 +10,4 @@ void shoot_main_window(const QString& out_dir);
 void shoot_relax(const QString& out_dir);
 // Each exercise memorising, at recall empty and answered, and with its marked results.
 void shoot_exercises(const QString& out_dir);
+void shoot_options(const QString& out_dir);

@@ -21,6 +21,7 @@ constexpr std::pair<const char*, Shot> Sets[]{
     {"main_window", &shoot_main_window},
     {"relax", &shoot_relax},
     {"exercises", &shoot_exercises},
+    {"options", &shoot_options},
 };
 
 } // namespace
