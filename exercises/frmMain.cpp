@@ -16,6 +16,7 @@
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/MessageBox.h"
+#include "platform/Palette.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
 
@@ -96,22 +97,6 @@ qint32 exercise_time(qint32 n)
     default:
         return 0;
     }
-}
-
-void set_text_colour(QWidget* widget, quint32 colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, vb_color(colour));
-    palette.setColor(QPalette::Text, vb_color(colour));
-    widget->setPalette(palette);
-}
-
-void set_back_colour(QWidget* widget, quint32 colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, vb_color(colour));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 // A label with a transparent background that wraps its text inside its box, as the window's labels do.
@@ -362,7 +347,7 @@ void frmMain::build_frame_pic()
         cmbName[k] = new QComboBox(frPic);
         cmbName[k]->setObjectName(indexed("cmbName", k));
         cmbName[k]->setEditable(false);
-        set_text_colour(cmbName[k], TextColour);
+        set_text_colour(cmbName[k], TextColour, Tint::TextOnly);
         place(cmbName[k], NameLefts[column], NameTops[row] - 30, 1515, 315);
         cmbName[k]->hide();
 
@@ -1012,7 +997,7 @@ void frmMain::show_execize(qint32 n)
         for (int i = 0; i <= last; ++i) {
             lblImg[i]->hide();
             cmbName[i]->show();
-            set_text_colour(cmbName[i], TextColour);
+            set_text_colour(cmbName[i], TextColour, Tint::TextOnly);
             cmbName[i]->clear();
             cmbName[i]->addItems(choices);
             cmbName[i]->setCurrentIndex(-1);

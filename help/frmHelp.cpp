@@ -6,6 +6,7 @@
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
+#include "platform/Palette.h"
 #include "platform/Twips.h"
 
 #include <QGuiApplication>
@@ -70,17 +71,6 @@ QFont ms_sans_serif(double points)
     return font;
 }
 
-void set_colours(QWidget* widget, quint32 fore, std::optional<quint32> back = std::nullopt)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, vb_color(fore));
-    if (back) {
-        palette.setColor(QPalette::Window, vb_color(*back));
-        widget->setAutoFillBackground(true);
-    }
-    widget->setPalette(palette);
-}
-
 QLabel* make_label(QWidget* parent, const char* name, const QString& text, const QFont& font, quint32 fore,
                    std::optional<quint32> back = std::nullopt)
 {
@@ -88,7 +78,9 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, const
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    set_colours(label, fore, back);
+    set_text_colour(label, fore);
+    if (back)
+        set_back_colour(label, *back);
     return label;
 }
 
@@ -138,10 +130,7 @@ frmHelp::frmHelp(QWidget* parent) : Form(parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Помощь"));
     setFont(fonts::tahoma(8.25));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, vb_color(White));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    set_back_colour(this, White);
     // The window's measures are those of its inside: the contents reach 6990 twips either way.
     set_form_size_twips(this, FormWidth, FormHeight, Frame::None);
     build_controls();

@@ -8,6 +8,7 @@
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/MessageBox.h"
+#include "platform/Palette.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -37,26 +38,6 @@ constexpr int TimeLength = 3;
 constexpr int BoundLength = 10;
 
 const QString TimeHint = QStringLiteral("Укажите время (в секундах) необходимое вам для выполнения упражнения");
-
-void set_colours(QWidget* widget, quint32 fore, std::optional<quint32> back = std::nullopt)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, vb_color(fore));
-    if (back) {
-        palette.setColor(QPalette::Window, vb_color(*back));
-        widget->setAutoFillBackground(true);
-    }
-    widget->setPalette(palette);
-}
-
-void set_background(QWidget* widget, quint32 back)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, vb_color(back));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 // A rectangle outline drawn behind the controls of a section.
 class Shape : public QWidget {
@@ -124,7 +105,7 @@ frmOptions::frmOptions(QWidget* parent) : Form(parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Опции"));
     setFont(fonts::tahoma(9.75));
-    set_background(this, White);
+    set_back_colour(this, White);
     build_controls();
 }
 
@@ -138,12 +119,12 @@ void frmOptions::build_controls()
     lblCaption = new QLabel(QStringLiteral("Опции"), this);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
     lblCaption->setFont(fonts::tahoma(14.25, true));
-    set_colours(lblCaption, CaptionBlue);
+    set_text_colour(lblCaption, CaptionBlue);
     place(lblCaption, 900, 45, 2580, 330);
 
     lblCaption2 = new QLabel(QStringLiteral("Здесь вы можете настроить программу"), this);
     lblCaption2->setObjectName(QStringLiteral("lblCaption2"));
-    set_colours(lblCaption2, DarkGrey);
+    set_text_colour(lblCaption2, DarkGrey);
     place(lblCaption2, 930, 450, 4605, 330);
 
     const QPixmap strip(QStringLiteral(":/pictures/main/strip.png"));
@@ -164,14 +145,15 @@ void frmOptions::build_controls()
     cmbViborEx = new QComboBox(this);
     cmbViborEx->setObjectName(QStringLiteral("cmbViborEx"));
     cmbViborEx->setFont(fonts::tahoma(8.25));
-    set_colours(cmbViborEx, DarkGrey);
+    set_text_colour(cmbViborEx, DarkGrey);
     place(cmbViborEx, 3735, 900, 2940, 315);
     connect(cmbViborEx, &QComboBox::currentIndexChanged, this, &frmOptions::cmbViborEx_Click);
 
     lblNameEx = new QLabel(QStringLiteral(" Название упражнения"), this);
     lblNameEx->setObjectName(QStringLiteral("lblNameEx"));
     lblNameEx->setFont(fonts::tahoma(9.75, true));
-    set_colours(lblNameEx, White, TitleBarBlue);
+    set_text_colour(lblNameEx, White);
+    set_back_colour(lblNameEx, TitleBarBlue);
     place(lblNameEx, 90, 1410, 6540, 255);
 
     const std::array<std::pair<QWidget**, const char*>, 4> pages{
@@ -179,7 +161,7 @@ void frmOptions::build_controls()
     for (const auto& [page, name] : pages) {
         *page = new QWidget(this);
         (*page)->setObjectName(QString::fromLatin1(name));
-        set_background(*page, PageDesignColour);
+        set_back_colour(*page, PageDesignColour);
         place(*page, 90, 1710, 6540, 3030);
     }
 
@@ -286,7 +268,8 @@ void frmOptions::build_page_sections(QWidget* page, std::array<QLabel*, 6>& labe
         auto* title = new QLabel(s.title, page);
         title->setObjectName(QStringLiteral("%1(%2)").arg(array_name).arg(2 * i));
         title->setFont(fonts::tahoma(9.75, true));
-        set_colours(title, DarkGrey, White);
+        set_text_colour(title, DarkGrey);
+        set_back_colour(title, White);
         place(title, s.left + 90, s.top + 90, s.width - 180, 255);
         labels[2 * i] = title;
 
@@ -295,7 +278,8 @@ void frmOptions::build_page_sections(QWidget* page, std::array<QLabel*, 6>& labe
         hint->setFont(fonts::tahoma(8.25));
         hint->setWordWrap(true);
         hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        set_colours(hint, DarkGrey, White);
+        set_text_colour(hint, DarkGrey);
+        set_back_colour(hint, White);
         place(hint, s.left + 90, s.top + 375, s.width - 180, s.hint_height);
         labels[2 * i + 1] = hint;
     }
@@ -306,7 +290,7 @@ QLineEdit* frmOptions::make_text_box(QWidget* page, const QString& name, int max
     auto* box = new QLineEdit(page);
     box->setObjectName(name);
     box->setFont(fonts::tahoma(8.25, true));
-    set_colours(box, DarkGrey);
+    set_text_colour(box, DarkGrey);
     limit_typing(box, max_length);
     box->setText(QStringLiteral("0"));
     return box;
@@ -317,7 +301,7 @@ QComboBox* frmOptions::make_count_list(QWidget* page, const QString& name, int i
     auto* list = new QComboBox(page);
     list->setObjectName(name);
     list->setFont(fonts::tahoma(8.25, true));
-    set_colours(list, DarkGrey);
+    set_text_colour(list, DarkGrey);
     for (int i = 1; i <= items; ++i)
         list->addItem(QString::number(i));
     list->setMaxVisibleItems(items);
@@ -331,7 +315,7 @@ QRadioButton* frmOptions::make_option(QWidget* page, const QString& name, const 
     auto* option = new QRadioButton(caption, page);
     option->setObjectName(name);
     option->setFont(fonts::tahoma(9.75, true));
-    set_colours(option, DarkGrey);
+    set_text_colour(option, DarkGrey);
     // Option 0 of each group is chosen until the settings say otherwise.
     option->setChecked(name.endsWith(QStringLiteral("(0)")));
     place(option, left, top, width, 285);
@@ -349,7 +333,7 @@ void frmOptions::form_load()
     SelectedExercise = modMain::CurrentExercise;
     for (QWidget* page : {frSlova, frChisla, frPic, frText}) {
         place(page, 90, 1710, 6540, 3030);
-        set_background(page, White);
+        set_back_colour(page, White);
     }
     {
         // The list takes its first item as chosen; the page follows only once the exercise is chosen.

@@ -2,6 +2,7 @@
 
 #include "platform/Colour.h"
 #include "platform/Geometry.h"
+#include "platform/Palette.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,23 +14,6 @@ namespace relax_look {
 QString indexed_name(const char* name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-void set_text_colour(QWidget* widget, quint32 bgr)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, vb_color(bgr));
-    palette.setColor(QPalette::ButtonText, vb_color(bgr));
-    palette.setColor(QPalette::Text, vb_color(bgr));
-    widget->setPalette(palette);
-}
-
-void set_back_colour(QWidget* widget, quint32 bgr)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, vb_color(bgr));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 void prepare_window(QWidget* window, const QString& caption, double width_twips, double height_twips)

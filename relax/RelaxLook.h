@@ -22,9 +22,6 @@ constexpr double ButtonPoints = 9.75;
 // The object name of a member of a control array: "Image1(7)".
 QString indexed_name(const char* name, int index);
 
-// Text colour of a label or option button, and of what it holds.
-void set_text_colour(QWidget* widget, quint32 bgr);
-void set_back_colour(QWidget* widget, quint32 bgr);
 // A window of the game: white, fixed at its designed size, no minimise or maximise box.
 void prepare_window(QWidget* window, const QString& caption, double width_twips, double height_twips);
 void centre_on_screen(QWidget* window);

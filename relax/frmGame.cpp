@@ -6,6 +6,7 @@
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
+#include "platform/Palette.h"
 #include "platform/Random.h"
 #include "relax/ClickLabel.h"
 #include "relax/RelaxLook.h"

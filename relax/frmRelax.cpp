@@ -4,6 +4,7 @@
 #include "controls/ZelkButton.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
+#include "platform/Palette.h"
 #include "relax/ClickLabel.h"
 #include "relax/RelaxLook.h"
 #include "relax/frmGame.h"
