@@ -12,11 +12,12 @@
 #include "exercises/Scoring.h"
 #include "platform/Application.h"
 #include "platform/Basic.h"
-#include "platform/Colour.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/MessageBox.h"
 #include "platform/Palette.h"
+#include "platform/Shapes.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
 
@@ -28,8 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -120,46 +119,6 @@ QLabel* make_line_label(QWidget* parent, const QString& name, const QString& tex
     return label;
 }
 
-QLabel* make_picture(QWidget* parent, const QString& name, const QString& resource = {})
-{
-    auto* picture = new QLabel(parent);
-    picture->setObjectName(name);
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (!resource.isEmpty())
-        picture->setPixmap(QPixmap(resource));
-    return picture;
-}
-
-// A line or a separator: drawn only, never in the way of the mouse.
-QWidget* make_line(QWidget* parent, const QString& name, quint32 colour)
-{
-    auto* line = new QWidget(parent);
-    line->setObjectName(name);
-    line->setAttribute(Qt::WA_TransparentForMouseEvents);
-    set_back_colour(line, colour);
-    return line;
-}
-
-// The outline along the edge of a panel of the right column.
-class Outline : public QWidget {
-public:
-    Outline(QWidget* parent, quint32 colour) : QWidget(parent), colour_(vb_color(colour))
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setPen(colour_);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-
-private:
-    QColor colour_;
-};
-
 QFrame* make_frame(QWidget* parent, const QString& name)
 {
     auto* frame = new QFrame(parent);
@@ -175,19 +134,13 @@ QFrame* make_panel(QWidget* parent, const QString& name, QLabel*& heading, const
 {
     QFrame* panel = make_frame(parent, name);
     place(panel, 5715, 5295, 2415, 1170);
-    auto* outline = new Outline(panel, LineColour);
-    outline->setObjectName(name + QStringLiteral("_outline"));
+    auto* outline = new Outline(panel, name + QStringLiteral("_outline"), LineColour);
     place(outline, 0, 0, 2415, 1170);
     heading = make_line_label(panel, heading_name, heading_text, HeadingColour);
     heading->setFont(fonts::tahoma(9.75, true));
     place(heading, 90, 75, 2250, 255);
-    place(make_line(panel, name + QStringLiteral("_separator"), LineColour), 60, 345, 2295, 15);
+    place(new Line(panel, name + QStringLiteral("_separator"), LineColour, LineStyle::Solid), 60, 345, 2295, 15);
     return panel;
-}
-
-QString indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
 QLineEdit* make_text_box(QWidget* parent, const QString& name)
@@ -307,7 +260,7 @@ void frmMain::build_exercise_area()
     place(lblHide1, 1590, 6450, 3990, 150);
     lblHide1->hide();
 
-    place(make_line(this, QStringLiteral("lin_area"), LineColour), 5580, 1680, 15, 4915);
+    place(new Line(this, QStringLiteral("lin_area"), LineColour, LineStyle::Solid), 5580, 1680, 15, 4915);
 }
 
 void frmMain::build_frame_slova()
@@ -318,11 +271,11 @@ void frmMain::build_frame_slova()
     for (int i = 0; i < int(txt.size()); ++i) {
         const bool left_column = i < Rows;
         const int row = i % Rows;
-        lblN[i] = make_label(frSlova, indexed("lblN", i));
+        lblN[i] = make_label(frSlova, indexed_name("lblN", i));
         lblN[i]->setFont(fonts::tahoma(9.75));
         place(lblN[i], left_column ? 165 : 2970, SlovaLabelTops[row], 285, 255);
         lblN[i]->hide();
-        txt[i] = make_text_box(frSlova, indexed("txt", i));
+        txt[i] = make_text_box(frSlova, indexed_name("txt", i));
         place(txt[i], left_column ? 495 : 3300, SlovaBoxTops[row], 2040, 285);
     }
 }
@@ -335,24 +288,24 @@ void frmMain::build_frame_pic()
     for (int k = 0; k < int(img.size()); ++k) {
         const int row = k / 3;
         const int column = k % 3;
-        img[k] = make_picture(frPic, indexed("img", k));
+        img[k] = make_picture(frPic, indexed_name("img", k));
         place(img[k], FaceLefts[column], FaceTops[row], 960, 960);
         img[k]->hide();
 
-        lblImg[k] = make_label(frPic, indexed("lblImg", k));
+        lblImg[k] = make_label(frPic, indexed_name("lblImg", k));
         lblImg[k]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         place(lblImg[k], NameLefts[column], NameTops[row], 1485, 315);
         lblImg[k]->hide();
 
         cmbName[k] = new QComboBox(frPic);
-        cmbName[k]->setObjectName(indexed("cmbName", k));
+        cmbName[k]->setObjectName(indexed_name("cmbName", k));
         cmbName[k]->setEditable(false);
         set_text_colour(cmbName[k], TextColour, Tint::TextOnly);
         place(cmbName[k], NameLefts[column], NameTops[row] - 30, 1515, 315);
         cmbName[k]->hide();
 
         // The mark lies over the middle of its face.
-        imgRezult[k] = make_picture(frPic, indexed("imgRezult", k));
+        imgRezult[k] = make_picture(frPic, indexed_name("imgRezult", k));
         place(imgRezult[k], FaceLefts[column] + 105, FaceTops[row] + 105, 750, 750);
         imgRezult[k]->hide();
     }
@@ -382,12 +335,12 @@ void frmMain::build_frame_text()
     txtText->hide();
 
     for (int i = 0; i < int(txtFraza.size()); ++i) {
-        lblNFaraza[i] = make_label(frText, indexed("lblNFaraza", i));
+        lblNFaraza[i] = make_label(frText, indexed_name("lblNFaraza", i));
         lblNFaraza[i]->setFont(fonts::tahoma(9.75));
         lblNFaraza[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
         place(lblNFaraza[i], 60, FrazaLabelTops[i], 315, 285);
         lblNFaraza[i]->hide();
-        txtFraza[i] = make_text_box(frText, indexed("txtFraza", i));
+        txtFraza[i] = make_text_box(frText, indexed_name("txtFraza", i));
         place(txtFraza[i], 435, FrazaTops[i], 4905, 285);
     }
 }
@@ -448,8 +401,8 @@ void frmMain::build_navigation()
     lblExec->setFont(fonts::tahoma(9.75, true));
     place(lblExec, 90, 6735, 1425, 255);
 
-    place(make_line(this, QStringLiteral("lin_row_left"), LineColour), 1530, 6600, 15, 540);
-    place(make_line(this, QStringLiteral("lin_row_right"), LineColour), 5580, 6600, 15, 540);
+    place(new Line(this, QStringLiteral("lin_row_left"), LineColour, LineStyle::Solid), 1530, 6600, 15, 540);
+    place(new Line(this, QStringLiteral("lin_row_right"), LineColour, LineStyle::Solid), 5580, 6600, 15, 540);
 
     cmdBack = make_house_button(this, QStringLiteral("<<"), 8.25, LightButton, std::nullopt);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
@@ -536,10 +489,7 @@ void frmMain::form_load()
 
     TargetHeight = qint32(FormHeight);
     set_form_size_twips(this, FormWidth, TargetHeight, Frame::FixedSingle);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize outer(twips::to_px(FormWidth), twips::to_px(FormHeight));
-        move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
-    }
+    centre_on_screen(this, FormWidth, FormHeight);
 
     show_caption(modMain::CurrentExercise);
     tmrAnim_load->start();

@@ -3,19 +3,17 @@
 #include "app/Windows.h"
 #include "app/modMain.h"
 #include "controls/ZelkButton.h"
-#include "platform/Colour.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/Palette.h"
+#include "platform/Shapes.h"
 #include "platform/Twips.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 #include <algorithm>
 #include <optional>
@@ -84,44 +82,6 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, const
     return label;
 }
 
-QLabel* make_picture(QWidget* parent, const QString& name, const QString& resource)
-{
-    auto* image = new QLabel(parent);
-    image->setObjectName(name);
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setPixmap(QPixmap(resource)); // a picture not yet made stays empty
-    return image;
-}
-
-// A drawn line of one pixel along the longer side of its place, solid or dotted.
-class LineControl : public QWidget {
-public:
-    LineControl(QWidget* parent, const QString& name, quint32 colour, bool dotted)
-        : QWidget(parent), colour_(colour), dotted_(dotted)
-    {
-        setObjectName(name);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QPen pen(vb_color(colour_), 0);
-        if (dotted_)
-            pen.setDashPattern({1, 1});
-        painter.setPen(pen);
-        if (width() >= height())
-            painter.drawLine(0, 0, width() - 1, 0);
-        else
-            painter.drawLine(0, 0, 0, height() - 1);
-    }
-
-private:
-    quint32 colour_;
-    bool dotted_;
-};
-
 } // namespace
 
 frmHelp::frmHelp(QWidget* parent) : Form(parent)
@@ -170,16 +130,15 @@ void frmHelp::build_controls()
 
     for (const TopicRow& row : Topics) {
         QLabel*& bullet = imgN[row.bullet];
-        bullet = make_picture(this, QStringLiteral("imgN(%1)").arg(row.bullet),
-                              QStringLiteral(":/pictures/help/bullet.png"));
+        bullet = make_picture(this, indexed_name("imgN", row.bullet), QStringLiteral(":/pictures/help/bullet.png"));
         place(bullet, BulletLeft, row.bullet_top, 330, 180);
         if (row.line >= 0) {
-            lin[row.line] = new LineControl(this, QStringLiteral("lin(%1)").arg(row.line), BarColour, true);
+            lin[row.line] = new Line(this, indexed_name("lin", row.line), BarColour, LineStyle::Dotted);
             place(lin[row.line], LineLeft, row.line_top, row.line_right - LineLeft, twips::PerPixel);
         }
     }
 
-    lin2 = new LineControl(this, QStringLiteral("lin2"), BarColour, false);
+    lin2 = new Line(this, QStringLiteral("lin2"), BarColour, LineStyle::Solid);
     place(lin2, 2685, RuleTop, twips::PerPixel, LowerRuleTop - RuleTop);
 
     lblNaz = make_label(this, "lblNaz", QStringLiteral(" Начало"), fonts::tahoma(9.75, true), White, BarColour);
@@ -224,8 +183,7 @@ QLabel* frmHelp::make_link(const char* name, const QString& caption, double top)
 void frmHelp::form_load()
 {
     setWindowIcon(windows::main_icon());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centre_on_screen(this);
     link_click(0);
 }
 

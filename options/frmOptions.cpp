@@ -4,21 +4,18 @@
 #include "app/modMain.h"
 #include "controls/ZelkButton.h"
 #include "platform/Basic.h"
-#include "platform/Colour.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/MessageBox.h"
 #include "platform/Palette.h"
-#include "platform/Twips.h"
+#include "platform/Shapes.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -38,26 +35,6 @@ constexpr int TimeLength = 3;
 constexpr int BoundLength = 10;
 
 const QString TimeHint = QStringLiteral("Укажите время (в секундах) необходимое вам для выполнения упражнения");
-
-// A rectangle outline drawn behind the controls of a section.
-class Shape : public QWidget {
-public:
-    Shape(QWidget* parent, quint32 border) : QWidget(parent), border_(border)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setPen(vb_color(border_));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-
-private:
-    quint32 border_;
-};
 
 // Typing stops at the box's length, but a longer text that the program puts in stays whole (a stored
 // 1000 in a box that takes three characters), as the original boxes did; the user may shorten it.
@@ -179,7 +156,7 @@ void frmOptions::build_controls()
     const std::array<double, 3> level_left{90, 1845, 3600};
     for (size_t i = 0; i < optSlovaLevel.size(); ++i)
         optSlovaLevel[i] =
-            make_option(frSlova, QStringLiteral("optSlovaLevel(%1)").arg(i), levels[i], level_left[i], 2640, 1695);
+            make_option(frSlova, indexed_name("optSlovaLevel", int(i)), levels[i], level_left[i], 2640, 1695);
 
     // Numbers.
     build_page_sections(frChisla, lblChisla, shpChisla, 0, QStringLiteral("Количество чисел"),
@@ -257,16 +234,14 @@ void frmOptions::build_page_sections(QWidget* page, std::array<QLabel*, 6>& labe
     const QString array_name = page->objectName().replace(QStringLiteral("fr"), QStringLiteral("lbl"));
     for (size_t i = 0; i < sections.size(); ++i) {
         const Section& s = sections[i];
-        auto* shape = new Shape(page, OutlineBlue);
-        shape->setObjectName(QStringLiteral("%1(%2)")
-                                 .arg(&shapes == &shpSlova ? QStringLiteral("shpSlova") : QStringLiteral("shpChisla"))
-                                 .arg(first_shape + int(i)));
+        auto* shape = new Outline(
+            page, indexed_name(&shapes == &shpSlova ? "shpSlova" : "shpChisla", first_shape + int(i)), OutlineBlue);
         place(shape, s.left, s.top, s.width, s.height);
         shape->lower();
         shapes[size_t(first_shape) + i] = shape;
 
         auto* title = new QLabel(s.title, page);
-        title->setObjectName(QStringLiteral("%1(%2)").arg(array_name).arg(2 * i));
+        title->setObjectName(indexed_name(array_name, int(2 * i)));
         title->setFont(fonts::tahoma(9.75, true));
         set_text_colour(title, DarkGrey);
         set_back_colour(title, White);
@@ -274,7 +249,7 @@ void frmOptions::build_page_sections(QWidget* page, std::array<QLabel*, 6>& labe
         labels[2 * i] = title;
 
         auto* hint = new QLabel(s.hint, page);
-        hint->setObjectName(QStringLiteral("%1(%2)").arg(array_name).arg(2 * i + 1));
+        hint->setObjectName(indexed_name(array_name, int(2 * i + 1)));
         hint->setFont(fonts::tahoma(8.25));
         hint->setWordWrap(true);
         hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -326,10 +301,7 @@ void frmOptions::form_load()
 {
     setWindowIcon(windows::main_icon());
     set_form_size_twips(this, FormWidth, FormHeight, Frame::FixedSingle);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize outer(twips::to_px(FormWidth), twips::to_px(FormHeight));
-        move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
-    }
+    centre_on_screen(this, FormWidth, FormHeight);
     SelectedExercise = modMain::CurrentExercise;
     for (QWidget* page : {frSlova, frChisla, frPic, frText}) {
         place(page, 90, 1710, 6540, 3030);

@@ -2,11 +2,21 @@
 
 #include "platform/Twips.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
 constexpr int FrameSidePx = 3;
 constexpr int CaptionPx = 19;
+
+void centre_outer_size_on_screen(QWidget* window, QSize outer)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    window->move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
+}
 } // namespace
 
 void place(QWidget* widget, double left, double top, double width, double height)
@@ -28,4 +38,14 @@ void set_form_size_twips(QWidget* window, double outer_width, double outer_heigh
         h -= 2 * FrameSidePx + CaptionPx;
     }
     window->setFixedSize(w, h);
+}
+
+void centre_on_screen(QWidget* window)
+{
+    centre_outer_size_on_screen(window, window->frameGeometry().size());
+}
+
+void centre_on_screen(QWidget* window, double outer_width, double outer_height)
+{
+    centre_outer_size_on_screen(window, QSize(twips::to_px(outer_width), twips::to_px(outer_height)));
 }

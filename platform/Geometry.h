@@ -13,3 +13,8 @@ void move_to(QWidget* widget, double left, double top);
 // (19 pixels) to its client area; a borderless window keeps the whole size.
 enum class Frame { None, FixedSingle };
 void set_form_size_twips(QWidget* window, double outer_width, double outer_height, Frame frame);
+
+// Centres a window on the free area of its screen. A window not yet shown does not know its frame,
+// so one whose frame counts is given its outer size in twips; otherwise its present size is used.
+void centre_on_screen(QWidget* window);
+void centre_on_screen(QWidget* window, double outer_width, double outer_height);

@@ -6,8 +6,8 @@
 
 class QLabel;
 
-// What the settings page and the game window share in looks: their fonts, colours and the few
-// plain controls the widget set lacks.
+// What the settings page and the game window share in looks: their colours, their window and their
+// pictures.
 namespace relax_look {
 
 constexpr quint32 White = 0x00FFFFFF;
@@ -19,27 +19,10 @@ constexpr quint32 ButtonBorderTop = 0x00E7AE84;
 constexpr int ButtonGradient = 2;
 constexpr double ButtonPoints = 9.75;
 
-// The object name of a member of a control array: "Image1(7)".
-QString indexed_name(const char* name, int index);
-
 // A window of the game: white, fixed at its designed size, no minimise or maximise box.
 void prepare_window(QWidget* window, const QString& caption, double width_twips, double height_twips);
-void centre_on_screen(QWidget* window);
 // A picture control showing a resource picture; a missing picture leaves it a flat strip of
 // the fallback colour, so the layout still reads.
 void show_picture(QLabel* label, const QString& resource, quint32 fallback_bgr);
-
-// A straight line across its whole length, horizontal or vertical as it is wider or taller.
-class Line : public QWidget {
-public:
-    Line(QWidget* parent, quint32 bgr, Qt::PenStyle style);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor colour_;
-    Qt::PenStyle style_;
-};
 
 } // namespace relax_look

@@ -4,10 +4,12 @@
 #include "controls/ZelkButton.h"
 #include "platform/Basic.h"
 #include "platform/Colour.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/Palette.h"
 #include "platform/Random.h"
+#include "platform/Shapes.h"
 #include "relax/ClickLabel.h"
 #include "relax/RelaxLook.h"
 #include "relax/frmRelax.h"
@@ -153,8 +155,7 @@ void frmGame::build_controls()
     lbl->setAlignment(Qt::AlignCenter);
     set_text_colour(lbl, Brown);
     place(lbl, 60, 225, 3135, 420);
-    Line1 = new Line(frEnd, Brown, Qt::DotLine);
-    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1 = new Line(frEnd, QStringLiteral("Line1"), Brown, LineStyle::WideDotted);
     place(Line1, 375, 855, 2520, 15);
     lblnew = new ClickLabel(frEnd);
     lblnew->setObjectName(QStringLiteral("lblnew"));
@@ -183,8 +184,7 @@ void frmGame::build_controls()
     place(lin1[0], 0, 5025, 9930, 15);
     lin1[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     show_picture(lin1[0], QStringLiteral(":/pictures/main/strip.png"), ButtonBorderTop);
-    lin = new Line(this, Blue, Qt::SolidLine);
-    lin->setObjectName(QStringLiteral("lin"));
+    lin = new Line(this, QStringLiteral("lin"), Blue, LineStyle::Solid);
     place(lin, 2100, 5025, 15, 960);
 
     cmdNew = make_house_button(this, QStringLiteral("Новая игра"), ButtonPoints, ButtonBottom, ButtonGradient);

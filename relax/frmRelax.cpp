@@ -2,6 +2,7 @@
 
 #include "app/Windows.h"
 #include "controls/ZelkButton.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/Palette.h"

@@ -5,6 +5,7 @@
 #include "exercises/RunMaterial.h"
 #include "exercises/frmMain.h"
 #include "platform/Application.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
@@ -25,11 +26,6 @@ void save(QWidget* window, const QString& out_dir, const QString& name)
     window->grab().save(QDir(out_dir).filePath(name + QStringLiteral(".png")));
 }
 
-QString indexed(const char* name, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
 // Answers as a user would give them: most right, one with a slip, one left empty.
 void answer(frmMain* window, int n)
 {
@@ -43,16 +39,17 @@ void answer(frmMain* window, int n)
     switch (n) {
     case 1:
         for (int i = 0; i < run_material::SlovaList.size(); ++i)
-            window->findChild<QLineEdit*>(indexed("txt", i))->setText(answer_for(i, run_material::SlovaList.at(i)));
+            window->findChild<QLineEdit*>(indexed_name("txt", i))
+                ->setText(answer_for(i, run_material::SlovaList.at(i)));
         break;
     case 2:
         for (int i = 0; i < run_material::ChislaList.size(); ++i)
-            window->findChild<QLineEdit*>(indexed("txt", i))
+            window->findChild<QLineEdit*>(indexed_name("txt", i))
                 ->setText(answer_for(i, QString::number(run_material::ChislaList.at(i))));
         break;
     case 3:
         for (int i = 0; i < run_material::NamesList.size(); ++i) {
-            auto* list = window->findChild<QComboBox*>(indexed("cmbName", i));
+            auto* list = window->findChild<QComboBox*>(indexed_name("cmbName", i));
             const QString name = run_material::NamesList.at(i == 1 ? 0 : i);
             if (i != 3)
                 list->setCurrentIndex(list->findText(name));
@@ -60,7 +57,7 @@ void answer(frmMain* window, int n)
         break;
     case 4:
         for (int i = 0; i <= modMain::TextObj; ++i)
-            window->findChild<QLineEdit*>(indexed("txtFraza", i))
+            window->findChild<QLineEdit*>(indexed_name("txtFraza", i))
                 ->setText(answer_for(i, run_material::FrazaList.at(i).toLower()));
         break;
     default:
