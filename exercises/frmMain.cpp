@@ -99,14 +99,11 @@ qint32 exercise_time(qint32 n)
 }
 
 // A label with a transparent background that wraps its text inside its box, as the window's labels do.
-QLabel* make_label(QWidget* parent, const QString& name, const QString& text = {}, quint32 colour = TextColour)
+QLabel* make_wrapped_label(QWidget* parent, const QString& name, const QString& text = {}, quint32 colour = TextColour)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel* label = make_label(parent, name, text, colour);
     label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
-    set_text_colour(label, colour);
     return label;
 }
 
@@ -114,7 +111,7 @@ QLabel* make_label(QWidget* parent, const QString& name, const QString& text = {
 // onto a line that would not show.
 QLabel* make_line_label(QWidget* parent, const QString& name, const QString& text = {}, quint32 colour = TextColour)
 {
-    QLabel* label = make_label(parent, name, text, colour);
+    QLabel* label = make_wrapped_label(parent, name, text, colour);
     label->setWordWrap(false);
     return label;
 }
@@ -156,9 +153,7 @@ QLineEdit* make_text_box(QWidget* parent, const QString& name)
 
 frmMain::frmMain(QWidget* parent) : Form(parent)
 {
-    // A fixed single border: a title bar with the close box and the minimise box, no maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    set_fixed_title_bar(this, MinimiseBox::Yes);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Velmora"));
     set_back_colour(this, White);
@@ -214,7 +209,7 @@ void frmMain::build_header()
     lblVersion->setFont(fonts::tahoma(6));
     place(lblVersion, 60, 30, 810, 150);
 
-    lblNameProgram = make_label(this, QStringLiteral("lblNameProgram"), QStringLiteral("Velmora"));
+    lblNameProgram = make_wrapped_label(this, QStringLiteral("lblNameProgram"), QStringLiteral("Velmora"));
     lblNameProgram->setFont(fonts::tahoma(9.75, true));
     place(lblNameProgram, 1560, 480, 915, 690);
 
@@ -222,11 +217,12 @@ void frmMain::build_header()
     lblCaption->setFont(fonts::tahoma(9.75, true));
     place(lblCaption, 3090, 390, 3360, 255);
 
-    lblZadanie = make_label(this, QStringLiteral("lblZadanie"), {}, Black);
+    lblZadanie = make_wrapped_label(this, QStringLiteral("lblZadanie"), {}, Black);
     place(lblZadanie, 3090, 645, 3300, 720);
 
-    lblChitata = make_label(this, QStringLiteral("lblChitata"),
-                            QStringLiteral("Память это основа личности, поэтому развивать ее очень важно /Варнел/"));
+    lblChitata =
+        make_wrapped_label(this, QStringLiteral("lblChitata"),
+                           QStringLiteral("Память это основа личности, поэтому развивать ее очень важно /Варнел/"));
     place(lblChitata, 6945, 150, 1185, 1425);
 
     const QString strip = QStringLiteral(":/pictures/main/strip.png");
@@ -243,7 +239,7 @@ void frmMain::build_exercise_area()
     imgBegin = make_picture(this, QStringLiteral("imgBegin"), QStringLiteral(":/pictures/main/begin.png"));
     place(imgBegin, 1665, 1680, 3915, 4920);
 
-    lblBegin = make_label(this, QStringLiteral("lblBegin"));
+    lblBegin = make_wrapped_label(this, QStringLiteral("lblBegin"));
     lblBegin->setFont(fonts::tahoma(9.75));
     place(lblBegin, 240, 1950, 5160, 4485);
 
@@ -251,11 +247,11 @@ void frmMain::build_exercise_area()
     build_frame_pic();
     build_frame_text();
 
-    lblHide2 = make_label(this, QStringLiteral("lblHide2"));
+    lblHide2 = make_wrapped_label(this, QStringLiteral("lblHide2"));
     set_back_colour(lblHide2, White);
     place(lblHide2, 1590, 1680, 3990, 150);
     lblHide2->hide();
-    lblHide1 = make_label(this, QStringLiteral("lblHide1"));
+    lblHide1 = make_wrapped_label(this, QStringLiteral("lblHide1"));
     set_back_colour(lblHide1, White);
     place(lblHide1, 1590, 6450, 3990, 150);
     lblHide1->hide();
@@ -271,7 +267,7 @@ void frmMain::build_frame_slova()
     for (int i = 0; i < int(txt.size()); ++i) {
         const bool left_column = i < Rows;
         const int row = i % Rows;
-        lblN[i] = make_label(frSlova, indexed_name("lblN", i));
+        lblN[i] = make_wrapped_label(frSlova, indexed_name("lblN", i));
         lblN[i]->setFont(fonts::tahoma(9.75));
         place(lblN[i], left_column ? 165 : 2970, SlovaLabelTops[row], 285, 255);
         lblN[i]->hide();
@@ -292,7 +288,7 @@ void frmMain::build_frame_pic()
         place(img[k], FaceLefts[column], FaceTops[row], 960, 960);
         img[k]->hide();
 
-        lblImg[k] = make_label(frPic, indexed_name("lblImg", k));
+        lblImg[k] = make_wrapped_label(frPic, indexed_name("lblImg", k));
         lblImg[k]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         place(lblImg[k], NameLefts[column], NameTops[row], 1485, 315);
         lblImg[k]->hide();
@@ -335,7 +331,7 @@ void frmMain::build_frame_text()
     txtText->hide();
 
     for (int i = 0; i < int(txtFraza.size()); ++i) {
-        lblNFaraza[i] = make_label(frText, indexed_name("lblNFaraza", i));
+        lblNFaraza[i] = make_wrapped_label(frText, indexed_name("lblNFaraza", i));
         lblNFaraza[i]->setFont(fonts::tahoma(9.75));
         lblNFaraza[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
         place(lblNFaraza[i], 60, FrazaLabelTops[i], 315, 285);
@@ -352,7 +348,7 @@ void frmMain::build_right_column()
 
     frInfo = make_panel(this, QStringLiteral("frInfo"), lblCaptionInfo, QStringLiteral("lblCaptionInfo"),
                         QStringLiteral("Информация:"));
-    lblInfo = make_label(frInfo, QStringLiteral("lblInfo"));
+    lblInfo = make_wrapped_label(frInfo, QStringLiteral("lblInfo"));
     place(lblInfo, 90, 465, 2250, 585);
 
     frTime = make_panel(this, QStringLiteral("frTime"), lblCapTime, QStringLiteral("lblCapTime"),

@@ -72,11 +72,8 @@ QFont ms_sans_serif(double points)
 QLabel* make_label(QWidget* parent, const char* name, const QString& text, const QFont& font, quint32 fore,
                    std::optional<quint32> back = std::nullopt)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
+    QLabel* label = make_label(parent, QString::fromLatin1(name), text, fore);
     label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    set_text_colour(label, fore);
     if (back)
         set_back_colour(label, *back);
     return label;
@@ -86,8 +83,7 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, const
 
 frmHelp::frmHelp(QWidget* parent) : Form(parent)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    set_fixed_title_bar(this, MinimiseBox::No);
     setWindowTitle(QStringLiteral("Помощь"));
     setFont(fonts::tahoma(8.25));
     set_back_colour(this, White);

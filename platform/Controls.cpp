@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include "platform/Palette.h"
+
 #include <QLabel>
 
 QString indexed_name(const QString& name, int index)
@@ -20,4 +22,13 @@ QLabel* make_picture(QWidget* parent, const QString& name, const QString& resour
     if (!resource.isEmpty())
         picture->setPixmap(QPixmap(resource));
     return picture;
+}
+
+QLabel* make_label(QWidget* parent, const QString& name, const QString& text, quint32 bgr, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(alignment);
+    set_text_colour(label, bgr);
+    return label;
 }

@@ -40,6 +40,15 @@ void set_form_size_twips(QWidget* window, double outer_width, double outer_heigh
     window->setFixedSize(w, h);
 }
 
+void set_fixed_title_bar(QWidget* window, MinimiseBox minimise)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                            Qt::MSWindowsFixedSizeDialogHint;
+    if (minimise == MinimiseBox::Yes)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+    window->setWindowFlags(flags);
+}
+
 void centre_on_screen(QWidget* window)
 {
     centre_outer_size_on_screen(window, window->frameGeometry().size());

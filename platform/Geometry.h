@@ -14,6 +14,11 @@ void move_to(QWidget* widget, double left, double top);
 enum class Frame { None, FixedSingle };
 void set_form_size_twips(QWidget* window, double outer_width, double outer_height, Frame frame);
 
+// The title bar of a window of fixed size: a close box, a minimise box where asked, never a
+// maximise box.
+enum class MinimiseBox { No, Yes };
+void set_fixed_title_bar(QWidget* window, MinimiseBox minimise);
+
 // Centres a window on the free area of its screen. A window not yet shown does not know its frame,
 // so one whose frame counts is given its outer size in twips; otherwise its present size is used.
 void centre_on_screen(QWidget* window);

@@ -9,8 +9,7 @@ namespace relax_look {
 
 void prepare_window(QWidget* window, const QString& caption, double width_twips, double height_twips)
 {
-    window->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    set_fixed_title_bar(window, MinimiseBox::No);
     window->setWindowTitle(caption);
     set_back_colour(window, White);
     // The controls were laid out over the whole designed size, down to its last row, so that

@@ -96,13 +96,11 @@ QString status_text(Status status, Result result)
     return {};
 }
 
-QLabel* make_label(QWidget* parent, const QString& name, const QString& text, quint32 colour, Qt::Alignment align)
+// The game's labels are all in its bold text font.
+QLabel* make_bold_label(QWidget* parent, const QString& name, const QString& text, quint32 colour, Qt::Alignment align)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel* label = make_label(parent, name, text, colour, align | Qt::AlignVCenter);
     label->setFont(fonts::tahoma(TextPoints, true));
-    label->setAlignment(align | Qt::AlignVCenter);
-    set_text_colour(label, colour);
     return label;
 }
 
@@ -130,7 +128,7 @@ void frmGame::build_controls()
     Frame3->setObjectName(QStringLiteral("Frame3"));
     place(Frame3, 0, 0, 6975, 315);
     set_back_colour(Frame3, Blue);
-    lblinfo = make_label(Frame3, QStringLiteral("lblinfo"), QString(), White, Qt::AlignHCenter);
+    lblinfo = make_bold_label(Frame3, QStringLiteral("lblinfo"), QString(), White, Qt::AlignHCenter);
     place(lblinfo, -30, 0, 7005, 270);
 
     // The board frame is see-through: it starts under the top bar.
@@ -175,7 +173,7 @@ void frmGame::build_controls()
     connect(lblExit, &ClickLabel::Click, this, &frmGame::lblExit_Click);
     frEnd->hide();
 
-    Label1 = make_label(this, QStringLiteral("Label1"), QString(), White, Qt::AlignHCenter);
+    Label1 = make_bold_label(this, QStringLiteral("Label1"), QString(), White, Qt::AlignHCenter);
     place(Label1, 0, 4770, 7005, 270);
     set_back_colour(Label1, Blue);
 
@@ -203,18 +201,18 @@ void frmGame::build_controls()
     const std::array<const char*, 2> captions{"Очки игрока:", "Очки компьютера:"};
     const std::array<quint32, 2> number_colours{PlayerColour, ComputerColour};
     for (int row = 0; row < 2; ++row) {
-        Label2[row] =
-            make_label(Frame2, indexed_name("Label2", row), QString::fromUtf8(captions[row]), TextGrey, Qt::AlignRight);
+        Label2[row] = make_bold_label(Frame2, indexed_name("Label2", row), QString::fromUtf8(captions[row]), TextGrey,
+                                      Qt::AlignRight);
         place(Label2[row], -300, row_tops[row], 2310, 255);
         QLabel*& points = row == 0 ? Label3 : Label4;
-        points = make_label(Frame2, row == 0 ? QStringLiteral("Label3") : QStringLiteral("Label4"),
-                            QStringLiteral("000"), number_colours[row], Qt::AlignRight);
+        points = make_bold_label(Frame2, row == 0 ? QStringLiteral("Label3") : QStringLiteral("Label4"),
+                                 QStringLiteral("000"), number_colours[row], Qt::AlignRight);
         place(points, 2130, row_tops[row], 750, 255);
         Label6[row] =
-            make_label(Frame2, indexed_name("Label6", row), QStringLiteral("Пары:"), TextGrey, Qt::AlignRight);
+            make_bold_label(Frame2, indexed_name("Label6", row), QStringLiteral("Пары:"), TextGrey, Qt::AlignRight);
         place(Label6[row], 3030, row_tops[row], 1110, 255);
-        Label7[row] =
-            make_label(Frame2, indexed_name("Label7", row), QStringLiteral("00"), number_colours[row], Qt::AlignLeft);
+        Label7[row] = make_bold_label(Frame2, indexed_name("Label7", row), QStringLiteral("00"), number_colours[row],
+                                      Qt::AlignLeft);
         place(Label7[row], 4230, row_tops[row], 600, 255);
     }
 
