@@ -17,8 +17,6 @@ void Line::paintEvent(QPaintEvent*)
     QPen pen(colour_, 1);
     if (style_ == LineStyle::Dotted)
         pen.setDashPattern({1, 1});
-    else if (style_ == LineStyle::WideDotted)
-        pen.setDashPattern({1, 2});
     painter.setPen(pen);
     if (width() >= height())
         painter.drawLine(0, 0, width() - 1, 0);

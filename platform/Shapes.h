@@ -7,8 +7,7 @@
 
 enum class LineStyle {
     Solid,
-    Dotted,     // every other pixel
-    WideDotted, // one pixel in three
+    Dotted, // every other pixel
 };
 
 // A line of one pixel along the longer side of its place, horizontal or vertical.

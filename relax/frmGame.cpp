@@ -153,7 +153,7 @@ void frmGame::build_controls()
     lbl->setAlignment(Qt::AlignCenter);
     set_text_colour(lbl, Brown);
     place(lbl, 60, 225, 3135, 420);
-    Line1 = new Line(frEnd, QStringLiteral("Line1"), Brown, LineStyle::WideDotted);
+    Line1 = new Line(frEnd, QStringLiteral("Line1"), Brown, LineStyle::Dotted);
     place(Line1, 375, 855, 2520, 15);
     lblnew = new ClickLabel(frEnd);
     lblnew->setObjectName(QStringLiteral("lblnew"));
