@@ -27,6 +27,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -92,11 +93,20 @@ int cold_start(const QString& what)
     std::unique_ptr<QWidget> bare;
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     if (what == QLatin1String("velmora")) {
-        frmSplash::set_main_window_opener([&paint] {
-            auto* window = new frmMain;
-            window->installEventFilter(&paint);
-            window->show_modeless();
-        });
+        // As the program does: the window built while the full bar waits, loaded and shown at the hand-over.
+        frmMain* prepared = nullptr;
+        const auto prepare = [&paint, &prepared] {
+            if (!prepared) {
+                prepared = new frmMain;
+                prepared->installEventFilter(&paint);
+            }
+        };
+        frmSplash::set_main_window_opener(
+            [&prepared, prepare] {
+                prepare();
+                std::exchange(prepared, nullptr)->show_modeless();
+            },
+            prepare);
         clock.start();
         Main();
     } else {
