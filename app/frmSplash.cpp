@@ -171,9 +171,10 @@ bool frmSplash::splash_step()
         Percent_ = 100;
         show_percent();
         tmrUnload->start();
-        // The wait before the hand-over is time enough to build the main window; queued behind
-        // the paint of the full bar, so the bar is on screen first.
-        QTimer::singleShot(0, this, &frmSplash::prepare_main_window);
+        // The wait before the hand-over is time enough to build the main window. A timer rather
+        // than a queued call: repaints are queued at low priority, and the full bar must reach
+        // the screen before the event loop is busy building.
+        QTimer::singleShot(1, Qt::PreciseTimer, this, &frmSplash::prepare_main_window);
         return true;
     }
     draw_piece(AtlasBlock, QRect(BarX_, 4, 8, 12));
