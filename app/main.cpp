@@ -3,6 +3,7 @@
 #include "app/frmSplash.h"
 #include "exercises/frmMain.h"
 #include "help/frmHelp.h"
+#include "options/frmOptions.h"
 #include "platform/Fonts.h"
 #include "relax/frmRelax.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
                                       });
     windows::set_opener(windows::Window::Help, [] { Form::instance<frmHelp>()->show_modal(); });
     windows::set_opener(windows::Window::Relax, [] { Form::instance<frmRelax>()->show_modal(); });
+    windows::set_opener(windows::Window::Options, [] { Form::instance<frmOptions>()->show_modal(); });
 
     Main();
     const int code = QApplication::exec();

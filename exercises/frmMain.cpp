@@ -1,10 +1,17 @@
 #include "exercises/frmMain.h"
 
 #include "app/Windows.h"
+#include "app/frmRes.h"
 #include "app/modMain.h"
 #include "app/modTorvish.h"
 #include "controls/ZelkButton.h"
+#include "exercises/DataReaders.h"
+#include "exercises/ExerciseMaterial.h"
+#include "exercises/Recall.h"
+#include "exercises/RunMaterial.h"
+#include "exercises/Scoring.h"
 #include "platform/Application.h"
+#include "platform/Basic.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
@@ -12,6 +19,7 @@
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -692,7 +700,11 @@ void frmMain::cmd_Click()
     const qint32 n = modMain::CurrentExercise;
     if (!execize_running()) {
         // The run is set up before the first tick, so a time of 0 goes straight on to the recall.
-        show_job(qint16(n));
+        // Without its material the run does not start, and the exercise shows its idle page.
+        if (!show_job(qint16(n))) {
+            show_caption(n);
+            return;
+        }
         state = RunState::Memorise;
         frTime->show();
         frInfo->hide();
@@ -750,22 +762,357 @@ void frmMain::begin_execize()
 
 // ---- Material, recall and scoring ----------------------------------------------------------------
 
-void frmMain::show_job(qint16 n)
+namespace {
+
+constexpr qint32 LastSlova = 19;
+constexpr qint32 LastPic = 8;
+constexpr qint32 LastFraza = 9;
+
+QString data_file(const char* name)
 {
-    frSlova->setVisible(n == 1 || n == 2);
-    frPic->setVisible(n == 3);
-    frText->setVisible(n == 4);
-    modMain::TimeLeft = exercise_time(n);
+    return application::program_folder() + QStringLiteral("/texts/") + QLatin1String(name);
+}
+
+QString item_number(int i)
+{
+    return QString::number(i + 1) + QLatin1Char(')');
+}
+
+// A text box shows the start of its text, however long the text is.
+void set_box_text(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+// The box's top goes to the top of the label beside it.
+void move_top_to(QWidget* widget, const QWidget* label)
+{
+    widget->move(widget->x(), label->y());
+}
+
+void set_text_border(QTextEdit* box, bool border)
+{
+    box->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+    box->setFrameShadow(QFrame::Sunken);
+}
+
+// Only the entries the material step wrote for this run are read, whatever the settings say now.
+qint32 last_of(qint32 setting, qint32 max_last, qsizetype written)
+{
+    return std::min(exercise_material::last_index(setting, max_last), qint32(written) - 1);
+}
+
+} // namespace
+
+bool frmMain::show_job(qint16 n)
+{
+    switch (n) {
+    case 1:
+        return show_words_job();
+    case 2:
+        return show_numbers_job();
+    case 3:
+        return show_faces_job();
+    case 4:
+        return show_text_job();
+    default:
+        return true;
+    }
+}
+
+bool frmMain::refuse_run(const QString& message)
+{
+    message_box(message, MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Ошибка"), this);
+    return false;
+}
+
+void frmMain::show_frame(QFrame* frame)
+{
+    for (QFrame* each : {frSlova, frPic, frText})
+        each->setVisible(each == frame);
+}
+
+// The material is drawn whole before any control changes, so a run that cannot start leaves the
+// window as it was.
+bool frmMain::show_words_job()
+{
+    const QString path = data_file("slova.txt");
+    const Outcome<QStringList> lines = data_readers::load_data_file(path);
+    if (!lines.ok())
+        return refuse_run(lines.error);
+    const qint32 last = exercise_material::last_index(modMain::SlovaObj, LastSlova);
+    Outcome<QStringList> words =
+        exercise_material::draw_words(data_readers::read_data_lines(lines.value), modMain::SlovaLevel, last, path);
+    if (!words.ok())
+        return refuse_run(words.error);
+
+    for (int i = 0; i < int(txt.size()); ++i) {
+        txt[i]->hide();
+        lblN[i]->hide();
+    }
+    run_material::SlovaPath = path;
+    run_material::SlovaList = std::move(words.value);
+    for (int j = 0; j <= last; ++j) {
+        lblN[j]->setText(item_number(j));
+        lblN[j]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        set_text_colour(lblN[j], TextColour);
+        lblN[j]->show();
+        txt[j]->setReadOnly(true);
+        txt[j]->setFrame(false);
+        set_box_text(txt[j], run_material::SlovaList.at(j));
+        move_top_to(txt[j], lblN[j]);
+        set_text_colour(txt[j], TextColour);
+        txt[j]->show();
+    }
+    modMain::TimeLeft = modMain::SlovaTime;
+    show_frame(frSlova);
+    return true;
+}
+
+bool frmMain::show_numbers_job()
+{
+    const qint32 last = exercise_material::last_index(modMain::ChislaObj, LastSlova);
+    Outcome<QList<qint32>> numbers =
+        exercise_material::draw_numbers(modMain::chisla_bound_value(modMain::ChislaLevel), last);
+    if (!numbers.ok())
+        return refuse_run(numbers.error);
+
+    for (int i = 0; i < int(txt.size()); ++i) {
+        txt[i]->hide();
+        lblN[i]->hide();
+    }
+    run_material::ChislaList = std::move(numbers.value);
+    for (int i = 0; i <= last; ++i) {
+        txt[i]->setReadOnly(true);
+        txt[i]->setFrame(false);
+        set_box_text(txt[i], QString::number(run_material::ChislaList.at(i)));
+        move_top_to(txt[i], lblN[i]);
+        set_text_colour(txt[i], TextColour);
+        txt[i]->show();
+        lblN[i]->setText(item_number(i));
+        lblN[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        set_text_colour(lblN[i], TextColour);
+        lblN[i]->show();
+    }
+    show_frame(frSlova);
+    modMain::TimeLeft = modMain::ChislaTime;
+    return true;
+}
+
+bool frmMain::show_faces_job()
+{
+    const bool men = basic::val(modMain::PicPol) == 1;
+    const QString path = data_file(men ? "men_names.txt" : "women_names.txt");
+    const Outcome<QStringList> lines = data_readers::load_data_file(path);
+    if (!lines.ok())
+        return refuse_run(lines.error);
+    const frmRes* res = Form::instance<frmRes>();
+    const ImageList& pictures = men ? res->ilsMen() : res->ilsWomen();
+    const qint32 last = exercise_material::last_index(modMain::PicObj, LastPic);
+
+    QList<qint32> faces = exercise_material::draw_faces(pictures.count(), last);
+    if (faces.size() <= last)
+        return refuse_run(QStringLiteral("В программе не хватает фотографий лиц для упражнения."));
+    Outcome<QStringList> names = exercise_material::draw_names(data_readers::read_data_lines(lines.value), last, path);
+    if (!names.ok())
+        return refuse_run(names.error);
+
+    for (int k = 0; k < int(img.size()); ++k) {
+        img[k]->hide();
+        imgRezult[k]->hide();
+        lblImg[k]->hide();
+        cmbName[k]->hide();
+    }
+    run_material::NamesPath = path;
+    run_material::PicList = std::move(faces);
+    for (int j = 0; j <= last; ++j) {
+        img[j]->setPixmap(pictures.picture(run_material::PicList.at(j)));
+        img[j]->show();
+    }
+    run_material::NamesList = std::move(names.value);
+    for (int k = 0; k <= last; ++k) {
+        lblImg[k]->setText(run_material::NamesList.at(k));
+        set_text_colour(lblImg[k], TextColour);
+        lblImg[k]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        lblImg[k]->show();
+        cmbName[k]->move(lblImg[k]->x(), lblImg[k]->y() - twips::to_px(30));
+        cmbName[k]->clear();
+        imgRezult[k]->hide();
+    }
+    show_frame(frPic);
+    modMain::TimeLeft = modMain::PicTime;
+    return true;
+}
+
+bool frmMain::show_text_job()
+{
+    const Outcome<QStringList> lines = data_readers::load_data_file(modMain::TextsPath);
+    if (!lines.ok())
+        return refuse_run(lines.error);
+    const qint32 last = exercise_material::last_index(modMain::TextObj, LastFraza);
+    Outcome<exercise_material::TextMaterial> text =
+        exercise_material::draw_text(data_readers::read_records(lines.value), last, modMain::TextsPath);
+    if (!text.ok())
+        return refuse_run(text.error);
+
+    for (int i = 0; i < int(txtFraza.size()); ++i) {
+        txtFraza[i]->hide();
+        lblNFaraza[i]->hide();
+    }
+    run_material::FrazaList = std::move(text.value.FrazaList);
+    run_material::TextWithGaps = std::move(text.value.TextWithGaps);
+    run_material::TextFull = std::move(text.value.TextFull);
+    txtText->setPlainText(run_material::TextFull);
+    for (int i = 0; i <= last; ++i) {
+        set_text_colour(txtFraza[i], TextColour);
+        txtFraza[i]->clear();
+        txtFraza[i]->setFrame(true);
+        lblNFaraza[i]->hide();
+        set_text_colour(lblNFaraza[i], TextColour);
+        lblNFaraza[i]->setText(item_number(i));
+        move_top_to(lblNFaraza[i], txtFraza[i]);
+    }
+    set_text_colour(txtText, TextColour);
+    place(txtText, 60, 15, 5295, 4590);
+    set_text_border(txtText, false);
+    txtText->show();
+    show_frame(frText);
+    modMain::TimeLeft = modMain::TextTime;
+    return true;
 }
 
 void frmMain::show_execize(qint32 n)
 {
-    Q_UNUSED(n);
+    // Text copied while memorising is spoilt; a clipboard without text is left as it is.
+    const QString taunt = recall::draw_taunt();
+    if (QClipboard* clipboard = QGuiApplication::clipboard(); clipboard && !clipboard->text().isEmpty()) {
+        clipboard->clear();
+        clipboard->setText(taunt);
+    }
+
+    switch (n) {
+    case 1:
+    case 2: {
+        const qint32 last = n == 1 ? last_of(modMain::SlovaObj, LastSlova, run_material::SlovaList.size())
+                                   : last_of(modMain::ChislaObj, LastSlova, run_material::ChislaList.size());
+        for (int i = 0; i <= last; ++i) {
+            txt[i]->setReadOnly(false);
+            txt[i]->clear();
+            txt[i]->setFrame(true);
+        }
+        break;
+    }
+    case 3: {
+        // Every line of the file is a choice; should the file have gone meanwhile, the run's own
+        // names still let the user answer.
+        const std::optional<QStringList> lines = fso::read_lines(run_material::NamesPath);
+        const QStringList choices = recall::name_choices(lines ? *lines : run_material::NamesList);
+        const qint32 last = last_of(modMain::PicObj, LastPic, run_material::NamesList.size());
+        for (int i = 0; i <= last; ++i) {
+            lblImg[i]->hide();
+            cmbName[i]->show();
+            set_text_colour(cmbName[i], TextColour);
+            cmbName[i]->clear();
+            cmbName[i]->addItems(choices);
+            cmbName[i]->setCurrentIndex(-1);
+        }
+        break;
+    }
+    case 4: {
+        const qint32 last = last_of(modMain::TextObj, LastFraza, run_material::FrazaList.size());
+        for (int i = 0; i <= last; ++i) {
+            set_text_colour(txtFraza[i], TextColour);
+            txtFraza[i]->show();
+            txtFraza[i]->clear();
+            txtFraza[i]->setFrame(true);
+            txtFraza[i]->setReadOnly(false);
+            lblNFaraza[i]->show();
+            set_text_colour(lblNFaraza[i], TextColour);
+            lblNFaraza[i]->setText(item_number(i));
+            move_top_to(lblNFaraza[i], txtFraza[i]);
+        }
+        txtText->setVisible(modMain::TextHelp == 1);
+        set_text_colour(txtText, TextColour);
+        place(txtText, 45, 4020, 5295, 585);
+        txtText->setPlainText(run_material::TextWithGaps);
+        set_text_border(txtText, true);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void frmMain::check_text_answers(qint32 n, qint32& right, qint32& wrong)
+{
+    qint32 last = -1;
+    if (n == 1)
+        last = last_of(modMain::SlovaObj, LastSlova, run_material::SlovaList.size());
+    else if (n == 2)
+        last = last_of(modMain::ChislaObj, LastSlova, run_material::ChislaList.size());
+    else
+        last = last_of(modMain::TextObj, LastFraza, run_material::FrazaList.size());
+    if (n == 4)
+        txtText->setPlainText(run_material::TextFull);
+
+    for (int i = 0; i <= last; ++i) {
+        QLineEdit* field = n == 4 ? txtFraza[i] : txt[i];
+        field->setFrame(false);
+        field->setReadOnly(true);
+        scoring::Mark mark;
+        if (n == 1)
+            mark = scoring::mark_word(field->text(), run_material::SlovaList.at(i));
+        else if (n == 2)
+            mark = scoring::mark_number(field->text(), run_material::ChislaList.at(i));
+        else
+            mark = scoring::mark_phrase(field->text(), run_material::FrazaList.at(i));
+        set_text_colour(field, mark.right ? RightColour : ErrorColour);
+        set_box_text(field, mark.text);
+        ++(mark.right ? right : wrong);
+    }
 }
 
 void frmMain::check_execize(qint32 n)
 {
-    Q_UNUSED(n);
+    qint32 right = 0;
+    qint32 wrong = 0;
+    qint32 last = -1;
+    switch (n) {
+    case 1:
+        last = exercise_material::last_index(modMain::SlovaObj, LastSlova);
+        check_text_answers(n, right, wrong);
+        break;
+    case 2:
+        last = exercise_material::last_index(modMain::ChislaObj, LastSlova);
+        check_text_answers(n, right, wrong);
+        break;
+    case 4:
+        last = exercise_material::last_index(modMain::TextObj, LastFraza);
+        check_text_answers(n, right, wrong);
+        break;
+    case 3: {
+        last = exercise_material::last_index(modMain::PicObj, LastPic);
+        const qint32 written = last_of(modMain::PicObj, LastPic, run_material::NamesList.size());
+        for (int i = 0; i <= written; ++i) {
+            lblImg[i]->show();
+            cmbName[i]->hide();
+            imgRezult[i]->show();
+            const bool named = scoring::name_right(cmbName[i]->currentText(), run_material::NamesList.at(i));
+            imgRezult[i]->setPixmap(named ? imgYes->pixmap() : imgNo->pixmap());
+            imgRezult[i]->raise();
+            ++(named ? right : wrong);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    const qint32 effect = last >= 0 ? scoring::efficiency(right, last) : 0;
+
     frInfo->hide();
     frStatistik->show();
+    lblError->setText(QString::number(wrong));
+    lblRight->setText(QString::number(right));
+    lblEffect->setText(QString::number(effect) + QLatin1Char('%'));
 }

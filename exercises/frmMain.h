@@ -31,7 +31,8 @@ public:
     // Returns exercise n to its idle state, ending a run without results.
     void show_caption(qint32 n);
     // Builds and shows the material of a run of exercise n and sets the countdown to its time.
-    void show_job(qint16 n);
+    // False when the data files do not give the material: the user has been told, nothing changed.
+    bool show_job(qint16 n);
     // Turns the shown material of exercise n into empty answer fields.
     void show_execize(qint32 n);
     // Marks the answers of exercise n and shows the result panel.
@@ -75,6 +76,14 @@ private:
     void cmdExit_Click();
     void begin_execize();
     void show_navigation();
+
+    bool show_words_job();
+    bool show_numbers_job();
+    bool show_faces_job();
+    bool show_text_job();
+    bool refuse_run(const QString& message);
+    void show_frame(QFrame* frame);
+    void check_text_answers(qint32 n, qint32& right, qint32& wrong);
 
     // Header.
     QLabel* imgHeader = nullptr;

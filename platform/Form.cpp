@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -74,6 +75,7 @@ void Form::show_modal()
     if (!loaded_ || modal_loop_running_)
         return;
     QPointer<Form> self(this);
+    QPointer<QWidget> previous(QApplication::activeWindow());
     QEventLoop loop;
     connect(this, &Form::hidden, &loop, &QEventLoop::quit);
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -89,6 +91,9 @@ void Form::show_modal()
         modal_loop_running_ = false;
         setWindowModality(Qt::NonModal);
     }
+    // The window underneath gets the keyboard back, so its access keys work at once.
+    if (previous && previous->isVisible())
+        previous->activateWindow();
 }
 
 QList<Form*> Form::loaded_forms()

@@ -20,6 +20,8 @@ constexpr std::pair<const char*, Shot> Sets[]{
     {"help", &shoot_help},
     {"main_window", &shoot_main_window},
     {"relax", &shoot_relax},
+    {"exercises", &shoot_exercises},
+    {"options", &shoot_options},
 };
 
 } // namespace

@@ -1,0 +1,138 @@
+// The cost of building a run's material in the main window, as the data files grow.
+//
+//   bench_exercises: show_job for the words exercise over a words file of 1,000 to 100,000 lines,
+//   and for the connected text over a texts file of 10 to 1,000 records. Every run reads its file
+//   afresh, so the cost should grow with the file and stay far below what a user would notice.
+
+#include "app/modMain.h"
+#include "exercises/frmMain.h"
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "platform/TextFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QString cyrillic_word(int seed, int length)
+{
+    QString word;
+    for (int i = 0; i < length; ++i)
+        word.append(QChar(u'а' + (seed * 7 + i * 13) % 32));
+    return word;
+}
+
+// A words file of the given number of lines: words of 1 to 12 letters, a comment now and then.
+QString words_file(int lines)
+{
+    QString text;
+    for (int i = 0; i < lines; ++i) {
+        if (i % 50 == 0)
+            text += QStringLiteral("// раздел %1\r\n").arg(i / 50);
+        else
+            text += QStringLiteral("  ") + cyrillic_word(i, 1 + i % 12) + QStringLiteral(" \r\n");
+    }
+    return text;
+}
+
+// A texts file of the given number of records, each ten phrases, the star and a text of four lines.
+QString texts_file(int records)
+{
+    QString text;
+    for (int r = 0; r < records; ++r) {
+        text += QStringLiteral("// текст %1\r\n").arg(r + 1);
+        for (int p = 0; p < 10; ++p)
+            text += cyrillic_word(r + p, 6) + QLatin1Char(' ') + cyrillic_word(p, 5) + QStringLiteral("\r\n");
+        text += QStringLiteral("*\r\n");
+        for (int line = 0; line < 4; ++line) {
+            text += QStringLiteral("Жили-были %1 и <...>, а рядом <...>, ").arg(cyrillic_word(r, 7));
+            text += line == 3 ? QStringLiteral("<...> и <...>.\r\n") : QStringLiteral("<...> ещё.\r\n");
+        }
+        text += QStringLiteral("END\r\n");
+    }
+    return text;
+}
+
+// A main window over a program folder of its own with the shipped help file.
+struct Window {
+    QTemporaryDir folder;
+    frmMain* window = nullptr;
+
+    Window()
+    {
+        QDir().mkpath(folder.filePath(QStringLiteral("texts")));
+        QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/../texts/help.txt"),
+                    folder.filePath(QStringLiteral("texts/help.txt")));
+        application::set_program_folder(folder.path());
+        modMain::build_paths(folder.path());
+        Form::set_quit_when_last_unloaded(false);
+        message_box_hook::install();
+        window = new frmMain;
+        window->show_modeless();
+        window->control_timer()->stop();
+    }
+    ~Window()
+    {
+        message_box_hook::answer_next(MsgAnswer::Yes);
+        window->End_Program();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        message_box_hook::uninstall();
+    }
+    void write(const char* name, const QString& text) const
+    {
+        fso::write_all(folder.filePath(QStringLiteral("texts/") + QLatin1String(name)), text);
+    }
+};
+
+std::unique_ptr<Window> windows_holder;
+
+} // namespace
+
+static void BM_show_job_words(benchmark::State& state)
+{
+    windows_holder->write("slova.txt", words_file(int(state.range(0))));
+    modMain::SlovaObj = 19;
+    modMain::SlovaLevel = 2;
+    for (auto _ : state) {
+        if (!windows_holder->window->show_job(1))
+            state.SkipWithError("the words could not be drawn");
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_show_job_words)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+static void BM_show_job_text(benchmark::State& state)
+{
+    windows_holder->write("texts.txt", texts_file(int(state.range(0))));
+    modMain::TextObj = 9;
+    for (auto _ : state) {
+        if (!windows_holder->window->show_job(4))
+            state.SkipWithError("the text could not be built");
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_show_job_text)->RangeMultiplier(10)->Range(10, 1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    fonts::load_fonts();
+    windows_holder = std::make_unique<Window>();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    windows_holder.reset();
+    return 0;
+}

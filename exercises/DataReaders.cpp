@@ -1,0 +1,66 @@
+#include "exercises/DataReaders.h"
+
+#include "platform/Basic.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+
+namespace data_readers {
+
+namespace {
+
+const QString comment_mark = QStringLiteral("//");
+
+} // namespace
+
+QStringList read_data_lines(const QStringList& lines)
+{
+    // A comment run is skipped up to the next line that is not a comment, so this is a filter.
+    QStringList data;
+    data.reserve(lines.size());
+    for (const QString& line : lines) {
+        QString trimmed = basic::trim_spaces(line);
+        if (!trimmed.startsWith(comment_mark))
+            data.append(std::move(trimmed));
+    }
+    return data;
+}
+
+QStringList read_records(const QStringList& lines)
+{
+    QStringList records;
+    qsizetype i = 0;
+    while (i < lines.size()) {
+        QString record;
+        while (i < lines.size()) {
+            const QString& line = lines.at(i++);
+            if (line.startsWith(comment_mark))
+                continue;
+            if (basic::ucase(line) == QLatin1String("END"))
+                break;
+            record += line;
+            record += QLatin1String("\r\n");
+        }
+        if (record.isEmpty())
+            break;
+        records.append(record);
+    }
+    return records;
+}
+
+Outcome<QStringList> load_data_file(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!fso::file_exists(path))
+        return Outcome<QStringList>::failure(QStringLiteral("Не найден файл данных упражнения:\n%1\n\n"
+                                                            "Упражнение не может быть начато.")
+                                                 .arg(shown));
+    std::optional<QStringList> lines = fso::read_lines(path);
+    if (!lines)
+        return Outcome<QStringList>::failure(QStringLiteral("Не удалось прочитать файл данных упражнения:\n%1\n\n"
+                                                            "Упражнение не может быть начато.")
+                                                 .arg(shown));
+    return Outcome<QStringList>::success(std::move(*lines));
+}
+
+} // namespace data_readers

@@ -1,0 +1,235 @@
+#include "exercises/ExerciseMaterial.h"
+
+#include "platform/Basic.h"
+#include "platform/Random.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace exercise_material {
+
+namespace {
+
+// Position floor(r * n) of a pool of n entries, from 0. The generator never gives 1, but a value
+// fed from elsewhere must not reach past the pool either.
+qsizetype pool_position(double r, qsizetype n)
+{
+    const double k = std::floor(r * static_cast<double>(n));
+    if (!(k >= 0))
+        return 0;
+    return std::min(static_cast<qsizetype>(k), n - 1);
+}
+
+QString shown_path(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// floor(bound * r), the value taken in single precision as the numbers have always been drawn.
+qint32 draw_number(double bound, const RandomSource& random)
+{
+    float r = static_cast<float>(random());
+    r = std::clamp(r, 0.0f, std::nextafter(1.0f, 0.0f));
+    const double value = std::floor(bound * static_cast<double>(r));
+    return static_cast<qint32>(std::clamp(value, static_cast<double>(std::numeric_limits<qint32>::min()),
+                                          static_cast<double>(std::numeric_limits<qint32>::max())));
+}
+
+} // namespace
+
+RandomSource program_random()
+{
+    return [] { return rnd::next(); };
+}
+
+qint32 last_index(qint32 setting, qint32 max_last)
+{
+    return std::clamp(setting, 0, max_last);
+}
+
+bool word_in_band(const QString& word, qint32 level)
+{
+    const qsizetype length = word.size();
+    switch (level) {
+    case 1:
+        return length >= 1 && length <= 4;
+    case 2:
+        return length >= 5 && length <= 8;
+    case 3:
+        return length >= 9;
+    default:
+        return false;
+    }
+}
+
+QString shown_word(const QString& word)
+{
+    QString shown = basic::lcase(word);
+    if (!shown.isEmpty())
+        shown.replace(0, 1, basic::ucase(shown.left(1)));
+    return shown;
+}
+
+Outcome<QStringList> draw_words(const QStringList& data_lines, qint32 level, qint32 last, const QString& path,
+                                const RandomSource& random)
+{
+    QStringList pool;
+    for (const QString& line : data_lines) {
+        if (word_in_band(line, level))
+            pool.append(line);
+    }
+    const qsizetype needed = static_cast<qsizetype>(last) + 1;
+    if (pool.size() < needed)
+        return Outcome<QStringList>::failure(
+            QStringLiteral("В файле слов\n%1\nслишком мало слов выбранной сложности: для упражнения нужно %2, "
+                           "а найдено %3.\n\nВыберите в опциях меньше слов или другую сложность.")
+                .arg(shown_path(path))
+                .arg(needed)
+                .arg(pool.size()));
+
+    QStringList words;
+    words.reserve(needed);
+    for (qsizetype j = 0; j < needed; ++j) {
+        const qsizetype k = pool_position(random(), pool.size());
+        words.append(shown_word(pool.takeAt(k)));
+    }
+    return Outcome<QStringList>::success(std::move(words));
+}
+
+Outcome<QList<qint32>> draw_numbers(double bound, qint32 last, const RandomSource& random)
+{
+    // With |bound| at most 2^31 every floor(bound * r), r < 1, lies in the 32-bit range.
+    if (!(std::abs(bound) <= max_numbers_bound))
+        return Outcome<QList<qint32>>::failure(
+            QStringLiteral("Наибольшее число в упражнении «Числа» (%1) слишком велико: числа должны "
+                           "умещаться в пределы от -2147483648 до 2147483647.\n\nУкажите в опциях "
+                           "наибольшее число не больше 2147483648 по модулю.")
+                .arg(basic::cstr(bound)));
+
+    const qsizetype count = static_cast<qsizetype>(last) + 1;
+    QList<qint32> numbers;
+    numbers.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        numbers.append(draw_number(bound, random));
+    // A 0 gets one second chance, which stands whatever it gives.
+    for (qint32& number : numbers) {
+        if (number == 0)
+            number = draw_number(bound, random);
+    }
+    return Outcome<QList<qint32>>::success(std::move(numbers));
+}
+
+QList<qint32> draw_faces(qint32 picture_count, qint32 last, const RandomSource& random)
+{
+    QList<qint32> pool;
+    for (qint32 picture = 1; picture <= picture_count; ++picture)
+        pool.append(picture);
+    QList<qint32> faces;
+    for (qint32 j = 0; j <= last && !pool.isEmpty(); ++j)
+        faces.append(pool.takeAt(pool_position(random(), pool.size())));
+    return faces;
+}
+
+Outcome<QStringList> draw_names(const QStringList& data_lines, qint32 last, const QString& path,
+                                const RandomSource& random)
+{
+    const qsizetype needed = static_cast<qsizetype>(last) + 1;
+    const qsizetype names =
+        std::count_if(data_lines.begin(), data_lines.end(), [](const QString& line) { return !line.isEmpty(); });
+    if (names < needed)
+        return Outcome<QStringList>::failure(
+            QStringLiteral("В файле имён\n%1\nслишком мало имён: для упражнения нужно %2, а найдено %3.\n\n"
+                           "Выберите в опциях меньше лиц.")
+                .arg(shown_path(path))
+                .arg(needed)
+                .arg(names));
+
+    QStringList pool = data_lines;
+    QStringList drawn;
+    drawn.reserve(needed);
+    for (qsizetype k = 0; k < needed; ++k) {
+        qsizetype l = pool_position(random(), pool.size());
+        if (pool.at(l).isEmpty())
+            l = pool_position(random(), pool.size());
+        drawn.append(pool.takeAt(l));
+    }
+    return Outcome<QStringList>::success(std::move(drawn));
+}
+
+Outcome<TextMaterial> draw_text(const QStringList& records, qint32 text_obj, const QString& path,
+                                const RandomSource& random)
+{
+    if (records.isEmpty())
+        return Outcome<TextMaterial>::failure(
+            QStringLiteral("В файле текстов\n%1\nнет ни одного текста для упражнения.").arg(shown_path(path)));
+    // The value is drawn even when a single record leaves no choice.
+    const double r = random();
+    const qsizetype others = records.size() - 1;
+    const qsizetype chosen = others == 0 ? 0 : pool_position(r, others);
+    return split_record(records.at(chosen), text_obj, chosen, path);
+}
+
+Outcome<TextMaterial> split_record(const QString& record, qint32 text_obj, qsizetype number, const QString& path)
+{
+    const auto broken = [&](const QString& why) {
+        return Outcome<TextMaterial>::failure(QStringLiteral("Текст № %1 в файле текстов\n%2\nзаписан неверно: %3")
+                                                  .arg(number + 1)
+                                                  .arg(shown_path(path), why));
+    };
+
+    const qsizetype star = record.indexOf(QLatin1Char('*'));
+    if (star < 0)
+        return broken(QStringLiteral("в нём нет строки «*», отделяющей фразы от текста."));
+
+    TextMaterial material;
+    material.record = number;
+
+    QString text = record.mid(star + 1);
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    material.TextWithGaps = basic::trim_spaces(text);
+
+    // Every line end becomes "/", so each phrase line ends with "//"; the second "/" stays in front
+    // of the next phrase and is dropped from it.
+    QString block = record.left(star);
+    block.replace(QLatin1Char('\r'), QLatin1Char('/')).replace(QLatin1Char('\n'), QLatin1Char('/'));
+    const QLatin1String separator("//");
+    for (int i = 0; i < 10; ++i) {
+        const qsizetype p = block.indexOf(separator);
+        if (p < 0)
+            return broken(QStringLiteral("в нём меньше десяти фраз (строк перед строкой «*»)."));
+        QString phrase = block.left(p);
+        if (phrase.startsWith(QLatin1Char('/')))
+            phrase.remove(0, 1);
+        material.FrazaList.append(phrase);
+        block.remove(0, p + 1);
+    }
+
+    const QLatin1String gap("<...>");
+    QString rest = material.TextWithGaps;
+    QString full;
+    for (qint32 i = 0; i < 10; ++i) {
+        // The segment runs up to and including the gap and the one character after it; without a
+        // gap it passes over five characters.
+        const qsizetype p = rest.indexOf(gap);
+        const qsizetype length = p < 0 ? gap.size() : p + gap.size() + 1;
+        QString segment = rest.left(length);
+        rest = rest.mid(length);
+        if (i <= text_obj)
+            material.FrazaList[i] = basic::ucase(material.FrazaList.at(i));
+        segment.replace(gap, material.FrazaList.at(i));
+        full += segment;
+    }
+    full += rest;
+
+    full.replace(QLatin1String("  "), QLatin1String(" "));
+    qsizetype lead = 0;
+    while (lead < full.size() && full.at(lead) == QLatin1Char(' '))
+        ++lead;
+    material.TextFull = full.mid(lead);
+    return Outcome<TextMaterial>::success(std::move(material));
+}
+
+} // namespace exercise_material

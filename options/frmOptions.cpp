@@ -1,0 +1,442 @@
+#include "options/frmOptions.h"
+
+#include "app/Windows.h"
+#include "app/modMain.h"
+#include "controls/ZelkButton.h"
+#include "platform/Basic.h"
+#include "platform/Colour.h"
+#include "platform/Fonts.h"
+#include "platform/Geometry.h"
+#include "platform/MessageBox.h"
+#include "platform/Twips.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr quint32 White = 0x00FFFFFF;
+constexpr quint32 DarkGrey = 0x00424142;
+constexpr quint32 CaptionBlue = 0x0080542D;
+constexpr quint32 TitleBarBlue = 0x00BD8E5A;
+constexpr quint32 PageDesignColour = 0x00F7EBE7;
+constexpr quint32 OutlineBlue = 0x00A56E3A;
+constexpr quint32 ButtonBottom = 0x00ECCFC6;
+
+constexpr double FormWidth = 6850;
+constexpr double FormHeight = 6220;
+constexpr int TimeLength = 3;
+constexpr int BoundLength = 10;
+
+const QString TimeHint = QStringLiteral("Укажите время (в секундах) необходимое вам для выполнения упражнения");
+
+void set_colours(QWidget* widget, quint32 fore, std::optional<quint32> back = std::nullopt)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, vb_color(fore));
+    if (back) {
+        palette.setColor(QPalette::Window, vb_color(*back));
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+void set_background(QWidget* widget, quint32 back)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, vb_color(back));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// A rectangle outline drawn behind the controls of a section.
+class Shape : public QWidget {
+public:
+    Shape(QWidget* parent, quint32 border) : QWidget(parent), border_(border)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(vb_color(border_));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    quint32 border_;
+};
+
+// Typing stops at the box's length, but a longer text that the program puts in stays whole (a stored
+// 1000 in a box that takes three characters), as the original boxes did; the user may shorten it.
+void limit_typing(QLineEdit* box, int limit)
+{
+    box->setMaxLength(limit);
+    QObject::connect(box, &QLineEdit::textEdited, box,
+                     [box, limit](const QString& text) { box->setMaxLength(std::max<int>(limit, int(text.size()))); });
+}
+
+void show_text(QLineEdit* box, int limit, const QString& text)
+{
+    box->setMaxLength(std::max<int>(limit, int(text.size())));
+    box->setText(text);
+}
+
+template <size_t N> int chosen_option(const std::array<QRadioButton*, N>& options)
+{
+    for (size_t i = 0; i < N; ++i) {
+        if (options[i]->isChecked())
+            return int(i);
+    }
+    return 0;
+}
+
+void select_count(QComboBox* list, qint32 index)
+{
+    // A count outside its list selects nothing, which the save then refuses.
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
+
+template <size_t N> void choose_level(const std::array<QRadioButton*, N>& options, double level)
+{
+    for (size_t i = 0; i < N; ++i) {
+        if (level - 1 == double(i))
+            options[i]->setChecked(true);
+    }
+}
+
+} // namespace
+
+frmOptions::frmOptions(QWidget* parent) : Form(parent)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Опции"));
+    setFont(fonts::tahoma(9.75));
+    set_background(this, White);
+    build_controls();
+}
+
+void frmOptions::build_controls()
+{
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setPixmap(QPixmap(QStringLiteral(":/pictures/options/logo.png")));
+    place(imgLogo, 90, 75, 600, 600);
+
+    lblCaption = new QLabel(QStringLiteral("Опции"), this);
+    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    lblCaption->setFont(fonts::tahoma(14.25, true));
+    set_colours(lblCaption, CaptionBlue);
+    place(lblCaption, 900, 45, 2580, 330);
+
+    lblCaption2 = new QLabel(QStringLiteral("Здесь вы можете настроить программу"), this);
+    lblCaption2->setObjectName(QStringLiteral("lblCaption2"));
+    set_colours(lblCaption2, DarkGrey);
+    place(lblCaption2, 930, 450, 4605, 330);
+
+    const QPixmap strip(QStringLiteral(":/pictures/main/strip.png"));
+    const std::array<std::pair<QLabel**, double>, 3> lines{{{&lin1, 795}, {&lin2, 1305}, {&lin3, 5100}}};
+    int line_number = 1;
+    for (const auto& [line, top] : lines) {
+        *line = new QLabel(this);
+        (*line)->setObjectName(QStringLiteral("lin%1").arg(line_number++));
+        (*line)->setPixmap(strip);
+        (*line)->setScaledContents(true);
+        place(*line, 0, top, 9930, 15);
+    }
+
+    lblCaptionVibor = new QLabel(QStringLiteral("Выберите упражнение для настройки:"), this);
+    lblCaptionVibor->setObjectName(QStringLiteral("lblCaptionVibor"));
+    place(lblCaptionVibor, 90, 930, 3585, 285);
+
+    cmbViborEx = new QComboBox(this);
+    cmbViborEx->setObjectName(QStringLiteral("cmbViborEx"));
+    cmbViborEx->setFont(fonts::tahoma(8.25));
+    set_colours(cmbViborEx, DarkGrey);
+    place(cmbViborEx, 3735, 900, 2940, 315);
+    connect(cmbViborEx, &QComboBox::currentIndexChanged, this, &frmOptions::cmbViborEx_Click);
+
+    lblNameEx = new QLabel(QStringLiteral(" Название упражнения"), this);
+    lblNameEx->setObjectName(QStringLiteral("lblNameEx"));
+    lblNameEx->setFont(fonts::tahoma(9.75, true));
+    set_colours(lblNameEx, White, TitleBarBlue);
+    place(lblNameEx, 90, 1410, 6540, 255);
+
+    const std::array<std::pair<QWidget**, const char*>, 4> pages{
+        {{&frSlova, "frSlova"}, {&frChisla, "frChisla"}, {&frPic, "frPic"}, {&frText, "frText"}}};
+    for (const auto& [page, name] : pages) {
+        *page = new QWidget(this);
+        (*page)->setObjectName(QString::fromLatin1(name));
+        set_background(*page, PageDesignColour);
+        place(*page, 90, 1710, 6540, 3030);
+    }
+
+    // Words.
+    build_page_sections(frSlova, lblSlova, shpSlova, 0, QStringLiteral("Количество слов"),
+                        QStringLiteral("Выберите количество слов для запоминания (от 1 до 20). Руководствуясь "
+                                       "уровнем развития своей памяти"),
+                        QStringLiteral("Уровень сложности слов"),
+                        QStringLiteral("Выберите уровень сложности слов для запоминания. Опять-таки руководствуясь "
+                                       "уровнем развития своей памяти."));
+    txtSlovaTime = make_text_box(frSlova, QStringLiteral("txtSlovaTime"), TimeLength);
+    place(txtSlovaTime, 90, 1170, 900, 330);
+    txtSlovaVsego = make_count_list(frSlova, QStringLiteral("txtSlovaVsego"), 20);
+    const std::array<QString, 3> levels{QStringLiteral("Легкий"), QStringLiteral("Средний"), QStringLiteral("Трудный")};
+    const std::array<double, 3> level_left{90, 1845, 3600};
+    for (size_t i = 0; i < optSlovaLevel.size(); ++i)
+        optSlovaLevel[i] =
+            make_option(frSlova, QStringLiteral("optSlovaLevel(%1)").arg(i), levels[i], level_left[i], 2640, 1695);
+
+    // Numbers.
+    build_page_sections(frChisla, lblChisla, shpChisla, 0, QStringLiteral("Количество чисел"),
+                        QStringLiteral("Выберите количество чисел для запоминания (от 1 до 20). Руководствуясь "
+                                       "уровнем развития своей памяти"),
+                        QStringLiteral("Числовой предел"),
+                        QStringLiteral("Укажите самое большое число для запоминания"));
+    txtChislaTime = make_text_box(frChisla, QStringLiteral("txtChislaTime"), TimeLength);
+    place(txtChislaTime, 90, 1170, 900, 330);
+    txtChislaVsego = make_count_list(frChisla, QStringLiteral("txtChislaVsego"), 20);
+    txtChislaMax = make_text_box(frChisla, QStringLiteral("txtChislaMax"), BoundLength);
+    txtChislaMax->clear();
+    place(txtChislaMax, 90, 2565, 1305, 330);
+
+    // Faces.
+    build_page_sections(frPic, lblPic, shpSlova, 3, QStringLiteral("Количество лиц"),
+                        QStringLiteral("Выберите количество лиц для запоминания (от 1 до 9). Руководствуясь уровнем "
+                                       "развития своей памяти"),
+                        QStringLiteral("Пол лиц"),
+                        QStringLiteral("Выберите пол лиц для запоминания: мужской или женский. В зависимости от "
+                                       "ваших личных симпатий :) ..."));
+    txtPicTime = make_text_box(frPic, QStringLiteral("txtPicTime"), TimeLength);
+    place(txtPicTime, 90, 1170, 900, 330);
+    txtPicVsego = make_count_list(frPic, QStringLiteral("txtPicVsego"), 9);
+    optPol[0] = make_option(frPic, QStringLiteral("optPol(0)"), QStringLiteral("Мужской"), 90, 2610, 1695);
+    optPol[1] = make_option(frPic, QStringLiteral("optPol(1)"), QStringLiteral("Женский"), 1845, 2610, 1695);
+
+    // Phrases.
+    build_page_sections(frText, lblText, shpChisla, 3, QStringLiteral("Количество фраз"),
+                        QStringLiteral("Выберите количество фраз для запоминания (от 1 до 10). Руководствуясь "
+                                       "уровнем развития своей памяти"),
+                        QStringLiteral("Дополнительная помощь"),
+                        QStringLiteral("Выберите, необходим ли вам просмотр текста с пропусками для выполнения "
+                                       "данного упражнения"));
+    txtTextTime = make_text_box(frText, QStringLiteral("txtTextTime"), TimeLength);
+    place(txtTextTime, 90, 1170, 900, 330);
+    txtTextVsego = make_count_list(frText, QStringLiteral("txtTextVsego"), 10);
+    optTextHelp[0] = make_option(frText, QStringLiteral("optTextHelp(0)"), QStringLiteral("Включить"), 90, 2610, 1470);
+    optTextHelp[1] =
+        make_option(frText, QStringLiteral("optTextHelp(1)"), QStringLiteral("Выключить"), 1620, 2610, 1470);
+
+    Label1 =
+        new QLabel(QStringLiteral("Чтобы сохранить выбранные вами настройки необходимо нажать кнопку \"ОК\""), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(fonts::tahoma(8.25));
+    place(Label1, 105, 4800, 6270, 240);
+
+    cmdOk = make_house_button(this, QStringLiteral("ОК"), 9.75, ButtonBottom, 2);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    place(cmdOk, 3960, 5220, 1305, 420);
+    connect(cmdOk, &ZelkButton::Click, this, &frmOptions::save_options);
+
+    cmdExit = make_house_button(this, QStringLiteral("Отмена"), 9.75, ButtonBottom, 2);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    place(cmdExit, 5370, 5220, 1305, 420);
+    connect(cmdExit, &ZelkButton::Click, this, &frmOptions::cmdExit_Click);
+}
+
+// The three outlined sections of a page, each with its title and hint: the time, the count and the
+// page's own choice.
+void frmOptions::build_page_sections(QWidget* page, std::array<QLabel*, 6>& labels, std::array<QWidget*, 6>& shapes,
+                                     int first_shape, const QString& count_title, const QString& count_hint,
+                                     const QString& choice_title, const QString& choice_hint)
+{
+    struct Section {
+        double left, top, width, height;
+        QString title, hint;
+        double hint_height;
+    };
+    const std::array<Section, 3> sections{{
+        {0, 45, 2400, 1545, QStringLiteral("Время"), TimeHint, 720},
+        {2565, 45, 3975, 1545, count_title, count_hint, 720},
+        {0, 1755, 6540, 1245, choice_title, choice_hint, 420},
+    }};
+    const QString array_name = page->objectName().replace(QStringLiteral("fr"), QStringLiteral("lbl"));
+    for (size_t i = 0; i < sections.size(); ++i) {
+        const Section& s = sections[i];
+        auto* shape = new Shape(page, OutlineBlue);
+        shape->setObjectName(QStringLiteral("%1(%2)")
+                                 .arg(&shapes == &shpSlova ? QStringLiteral("shpSlova") : QStringLiteral("shpChisla"))
+                                 .arg(first_shape + int(i)));
+        place(shape, s.left, s.top, s.width, s.height);
+        shape->lower();
+        shapes[size_t(first_shape) + i] = shape;
+
+        auto* title = new QLabel(s.title, page);
+        title->setObjectName(QStringLiteral("%1(%2)").arg(array_name).arg(2 * i));
+        title->setFont(fonts::tahoma(9.75, true));
+        set_colours(title, DarkGrey, White);
+        place(title, s.left + 90, s.top + 90, s.width - 180, 255);
+        labels[2 * i] = title;
+
+        auto* hint = new QLabel(s.hint, page);
+        hint->setObjectName(QStringLiteral("%1(%2)").arg(array_name).arg(2 * i + 1));
+        hint->setFont(fonts::tahoma(8.25));
+        hint->setWordWrap(true);
+        hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        set_colours(hint, DarkGrey, White);
+        place(hint, s.left + 90, s.top + 375, s.width - 180, s.hint_height);
+        labels[2 * i + 1] = hint;
+    }
+}
+
+QLineEdit* frmOptions::make_text_box(QWidget* page, const QString& name, int max_length)
+{
+    auto* box = new QLineEdit(page);
+    box->setObjectName(name);
+    box->setFont(fonts::tahoma(8.25, true));
+    set_colours(box, DarkGrey);
+    limit_typing(box, max_length);
+    box->setText(QStringLiteral("0"));
+    return box;
+}
+
+QComboBox* frmOptions::make_count_list(QWidget* page, const QString& name, int items)
+{
+    auto* list = new QComboBox(page);
+    list->setObjectName(name);
+    list->setFont(fonts::tahoma(8.25, true));
+    set_colours(list, DarkGrey);
+    for (int i = 1; i <= items; ++i)
+        list->addItem(QString::number(i));
+    list->setMaxVisibleItems(items);
+    place(list, 2655, 1170, 900, 315);
+    return list;
+}
+
+QRadioButton* frmOptions::make_option(QWidget* page, const QString& name, const QString& caption, double left,
+                                      double top, double width)
+{
+    auto* option = new QRadioButton(caption, page);
+    option->setObjectName(name);
+    option->setFont(fonts::tahoma(9.75, true));
+    set_colours(option, DarkGrey);
+    // Option 0 of each group is chosen until the settings say otherwise.
+    option->setChecked(name.endsWith(QStringLiteral("(0)")));
+    place(option, left, top, width, 285);
+    return option;
+}
+
+void frmOptions::form_load()
+{
+    setWindowIcon(windows::main_icon());
+    set_form_size_twips(this, FormWidth, FormHeight, Frame::FixedSingle);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize outer(twips::to_px(FormWidth), twips::to_px(FormHeight));
+        move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
+    }
+    SelectedExercise = modMain::CurrentExercise;
+    for (QWidget* page : {frSlova, frChisla, frPic, frText}) {
+        place(page, 90, 1710, 6540, 3030);
+        set_background(page, White);
+    }
+    {
+        // The list takes its first item as chosen; the page follows only once the exercise is chosen.
+        const QSignalBlocker quiet(cmbViborEx);
+        cmbViborEx->addItems({QStringLiteral("1. Логически не связанный текст"), QStringLiteral("2. Числа"),
+                              QStringLiteral("3. Лица с именами"), QStringLiteral("4. Логически связанный текст")});
+        cmbViborEx->setCurrentIndex(-1);
+    }
+    cmbViborEx->setCurrentIndex(SelectedExercise - 1);
+
+    show_text(txtSlovaTime, TimeLength, QString::number(modMain::SlovaTime));
+    select_count(txtSlovaVsego, modMain::SlovaObj);
+    choose_level(optSlovaLevel, modMain::SlovaLevel);
+
+    show_text(txtChislaTime, TimeLength, QString::number(modMain::ChislaTime));
+    select_count(txtChislaVsego, modMain::ChislaObj);
+    show_text(txtChislaMax, BoundLength, modMain::chisla_bound_text(modMain::ChislaLevel));
+
+    show_text(txtPicTime, TimeLength, QString::number(modMain::PicTime));
+    select_count(txtPicVsego, modMain::PicObj);
+    choose_level(optPol, basic::to_double(modMain::PicPol).value_or(0.0));
+
+    show_text(txtTextTime, TimeLength, QString::number(modMain::TextTime));
+    select_count(txtTextVsego, modMain::TextObj);
+    choose_level(optTextHelp, modMain::TextHelp);
+}
+
+void frmOptions::cmbViborEx_Click(int index)
+{
+    if (index < 0)
+        return;
+    SelectedExercise = index + 1;
+    show_page();
+}
+
+void frmOptions::show_page()
+{
+    if (SelectedExercise >= 1 && SelectedExercise <= cmbViborEx->count())
+        lblNameEx->setText(cmbViborEx->itemText(SelectedExercise - 1));
+    const std::array<QWidget*, 4> pages{frSlova, frChisla, frPic, frText};
+    for (size_t i = 0; i < pages.size(); ++i)
+        pages[i]->setVisible(qint32(i) + 1 == SelectedExercise);
+    lblNameEx->setText(QStringLiteral(" ") + lblNameEx->text());
+}
+
+void frmOptions::cmdExit_Click()
+{
+    unload();
+}
+
+options_save::Pages frmOptions::page_inputs() const
+{
+    options_save::Pages pages;
+    pages[0] = {txtSlovaTime->text(), txtSlovaVsego->currentText(), chosen_option(optSlovaLevel), {}};
+    pages[1] = {txtChislaTime->text(), txtChislaVsego->currentText(), 0, txtChislaMax->text()};
+    pages[2] = {txtPicTime->text(), txtPicVsego->currentText(), chosen_option(optPol), {}};
+    pages[3] = {txtTextTime->text(), txtTextVsego->currentText(), chosen_option(optTextHelp), {}};
+    return pages;
+}
+
+void frmOptions::save_options()
+{
+    const QString invalid_input =
+        QStringLiteral("Вы ввели неверные данные! Пожалуйста, введите их снова и будьте при этом более внимательны.");
+    const QString error_title = QStringLiteral("Ошибка!");
+    const options_save::Pages pages = page_inputs();
+    const options_save::SaveResult result = options_save::save_pages(pages, modMain::OptionsPath);
+    switch (result.outcome) {
+    case options_save::Outcome::Saved:
+        unload();
+        windows::main_show_caption(modMain::CurrentExercise);
+        return;
+    case options_save::Outcome::Invalid:
+        message_box(invalid_input, MsgButtons::Ok, MsgIcon::Critical, error_title, this);
+        cmbViborEx->setCurrentIndex(result.page - 1);
+        return;
+    case options_save::Outcome::Failed:
+        message_box(invalid_input, MsgButtons::Ok, MsgIcon::Critical, error_title, this);
+        if (const int page = options_save::page_without_count(pages))
+            cmbViborEx->setCurrentIndex(page - 1);
+        return;
+    case options_save::Outcome::WriteFailed:
+        // The settings stay as chosen for this run; the dialog stays open so the user can try again.
+        message_box(QStringLiteral("Не удалось сохранить настройки в файл \"%1\". Проверьте, что файл и его папка "
+                                   "доступны для записи и что на диске есть место.")
+                        .arg(QDir::toNativeSeparators(modMain::OptionsPath)),
+                    MsgButtons::Ok, MsgIcon::Critical, error_title, this);
+        return;
+    }
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "options/OptionsSave.h"
+#include "platform/Form.h"
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class ZelkButton;
+
+// The options dialog: one page per exercise with its time, its number of items and one more
+// choice, filled from the settings and saved page by page with "ОК".
+class frmOptions : public Form {
+    Q_OBJECT
+
+public:
+    explicit frmOptions(QWidget* parent = nullptr);
+
+    // Shows the page of SelectedExercise.
+    void show_page();
+    // Tests the pages in order and stores each valid one; closes the dialog when all are stored.
+    void save_options();
+
+protected:
+    void form_load() override;
+
+private:
+    void build_controls();
+    void build_page_sections(QWidget* page, std::array<QLabel*, 6>& labels, std::array<QWidget*, 6>& shapes,
+                             int first_shape, const QString& count_title, const QString& count_hint,
+                             const QString& choice_title, const QString& choice_hint);
+    QLineEdit* make_text_box(QWidget* page, const QString& name, int max_length);
+    QComboBox* make_count_list(QWidget* page, const QString& name, int items);
+    QRadioButton* make_option(QWidget* page, const QString& name, const QString& caption, double left, double top,
+                              double width);
+
+    void cmbViborEx_Click(int index);
+    void cmdExit_Click();
+    options_save::Pages page_inputs() const;
+
+    // The exercise whose page is shown; never changes the main window's exercise.
+    qint32 SelectedExercise = 1;
+
+    QLabel* imgLogo = nullptr;
+    QLabel* lblCaption = nullptr;
+    QLabel* lblCaption2 = nullptr;
+    QLabel* lin1 = nullptr;
+    QLabel* lin2 = nullptr;
+    QLabel* lin3 = nullptr;
+    QLabel* lblCaptionVibor = nullptr;
+    QComboBox* cmbViborEx = nullptr;
+    QLabel* lblNameEx = nullptr;
+    QWidget* frSlova = nullptr;
+    QWidget* frChisla = nullptr;
+    QWidget* frPic = nullptr;
+    QWidget* frText = nullptr;
+    QLabel* Label1 = nullptr;
+    ZelkButton* cmdOk = nullptr;
+    ZelkButton* cmdExit = nullptr;
+
+    // Section titles and hints of each page; the section outlines of pages 1 and 3, and 2 and 4.
+    std::array<QLabel*, 6> lblSlova{};
+    std::array<QLabel*, 6> lblChisla{};
+    std::array<QLabel*, 6> lblPic{};
+    std::array<QLabel*, 6> lblText{};
+    std::array<QWidget*, 6> shpSlova{};
+    std::array<QWidget*, 6> shpChisla{};
+
+    QLineEdit* txtSlovaTime = nullptr;
+    QComboBox* txtSlovaVsego = nullptr;
+    std::array<QRadioButton*, 3> optSlovaLevel{};
+    QLineEdit* txtChislaTime = nullptr;
+    QComboBox* txtChislaVsego = nullptr;
+    QLineEdit* txtChislaMax = nullptr;
+    QLineEdit* txtPicTime = nullptr;
+    QComboBox* txtPicVsego = nullptr;
+    std::array<QRadioButton*, 2> optPol{};
+    QLineEdit* txtTextTime = nullptr;
+    QComboBox* txtTextVsego = nullptr;
+    std::array<QRadioButton*, 2> optTextHelp{};
+};

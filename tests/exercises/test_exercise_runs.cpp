@@ -1,0 +1,508 @@
+#include "MainWindowHarness.h"
+
+#include "app/frmRes.h"
+#include "exercises/RunMaterial.h"
+#include "platform/Colour.h"
+#include "platform/Random.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTextEdit>
+
+using State = frmMain::RunState;
+
+namespace {
+
+constexpr quint32 Grey = 0x00424142;
+constexpr quint32 Green = 0x0000C000;
+constexpr quint32 DarkRed = 0x00000080;
+
+QString indexed(const char* name, int i)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+QColor text_colour(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::Text);
+}
+
+// QTest::keyClicks types Latin-1 only; the answers here are Russian.
+void type_into(QWidget* field, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QString lines(const QStringList& list)
+{
+    return list.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+} // namespace
+
+class TestExerciseRuns : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Form::set_quit_when_last_unloaded(false); }
+    void init();
+    void cleanup();
+
+    void words_run();
+    void numbers_run();
+    void faces_run();
+    void text_run_data();
+    void text_run();
+    void clipboard_at_recall_data();
+    void clipboard_at_recall();
+    void efficiency_table_data();
+    void efficiency_table();
+    void missing_material_keeps_the_exercise_idle_data();
+    void missing_material_keeps_the_exercise_idle();
+    void missing_material_after_a_run_drops_its_results();
+
+private:
+    void start(qint16 n);
+    void recall();
+    QLineEdit* box(const char* name, int i) const { return h->find<QLineEdit>(indexed(name, i)); }
+    std::unique_ptr<MainWindowHarness> h;
+};
+
+void TestExerciseRuns::init()
+{
+    modMain::SlovaObj = 19;
+    modMain::SlovaLevel = 2;
+    modMain::ChislaObj = 19;
+    modMain::ChislaLevel = 100.0;
+    modMain::PicObj = 8;
+    modMain::PicPol = QStringLiteral("1");
+    modMain::TextObj = 9;
+    modMain::TextHelp = 1;
+    h = std::make_unique<MainWindowHarness>();
+    h->write_help(MainWindowHarness::reversed(MainWindowHarness::help_text()));
+    h->open();
+    QGuiApplication::clipboard()->clear();
+    rnd::feed({});
+}
+
+void TestExerciseRuns::cleanup()
+{
+    rnd::clear_feed();
+    const int unexpected = message_box_hook::unexpected();
+    const int pending = message_box_hook::pending_answers();
+    h.reset();
+    QCOMPARE(unexpected, 0);
+    QCOMPARE(pending, 0);
+}
+
+void TestExerciseRuns::start(qint16 n)
+{
+    modMain::CurrentExercise = n;
+    h->window->show_caption(n);
+    h->click(QStringLiteral("cmd"));
+}
+
+void TestExerciseRuns::recall()
+{
+    message_box_hook::answer_next(MsgAnswer::Yes);
+    h->click(QStringLiteral("cmdBegin"));
+    QCOMPARE(message_box_hook::take_shown().size(), 1);
+    QCOMPARE(h->window->run_state(), State::Recall);
+}
+
+// Words: drawn from the band in the order of the values, shown locked and borderless, opened
+// empty at recall, and marked exactly, case included.
+void TestExerciseRuns::words_run()
+{
+    h->folder->write_text("texts/slova.txt", lines({"// слова", "  кот ", "лошадь", "ДОМ", "мышь", "ёж", "сад"}));
+    modMain::SlovaObj = 4;
+    modMain::SlovaLevel = 1;
+    rnd::feed({0.0, 0.0, 0.99, 0.5, 0.0, 0.5});
+    start(1);
+
+    const QStringList shown = {"Кот", "Дом", "Сад", "Ёж", "Мышь"};
+    QCOMPARE(run_material::SlovaList, shown);
+    for (int i = 0; i < 20; ++i) {
+        QCOMPARE(!box("txt", i)->isHidden(), i < 5);
+        QCOMPARE(!h->find(indexed("lblN", i))->isHidden(), i < 5);
+    }
+    for (int i = 0; i < 5; ++i) {
+        QLineEdit* field = box("txt", i);
+        QCOMPARE(field->text(), shown.at(i));
+        QVERIFY(field->isReadOnly());
+        QVERIFY(!field->hasFrame());
+        QCOMPARE(field->y(), h->find(indexed("lblN", i))->y());
+        QCOMPARE(text_colour(field), vb_color(Grey));
+        QCOMPARE(h->text(indexed("lblN", i)), QStringLiteral("%1)").arg(i + 1));
+        QVERIFY(h->find<QLabel>(indexed("lblN", i))->alignment() & Qt::AlignRight);
+    }
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("Кот Дом Сад"));
+    recall();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Ах ты жулик!"));
+    QCOMPARE(rnd::drawn_since_feed(), 6);
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(box("txt", i)->text().isEmpty());
+        QVERIFY(!box("txt", i)->isReadOnly());
+        QVERIFY(box("txt", i)->hasFrame());
+        QVERIFY(!box("txt", i)->isHidden());
+    }
+    QVERIFY(box("txt", 5)->isHidden());
+
+    const QStringList typed = {" Кот ", "дом", "Сад", "", "Мышь"};
+    for (int i = 0; i < 5; ++i)
+        type_into(box("txt", i), typed.at(i));
+    h->click(QStringLiteral("cmd"));
+
+    const QStringList marked = {"Кот (ВЕРНО)", "дом (Дом)", "Сад (ВЕРНО)", "Нет ответа (Ёж)", "Мышь (ВЕРНО)"};
+    const QList<bool> right = {true, false, true, false, true};
+    for (int i = 0; i < 5; ++i) {
+        QLineEdit* field = box("txt", i);
+        QCOMPARE(field->text(), marked.at(i));
+        QCOMPARE(text_colour(field), vb_color(right.at(i) ? Green : DarkRed));
+        QVERIFY(field->isReadOnly());
+        QVERIFY(!field->hasFrame());
+    }
+    QVERIFY(h->shown("frStatistik"));
+    QVERIFY(!h->shown("frInfo"));
+    QCOMPARE(h->text("lblError"), QStringLiteral("2"));
+    QCOMPARE(h->text("lblRight"), QStringLiteral("3"));
+    QCOMPARE(h->text("lblEffect"), QStringLiteral("60%"));
+}
+
+// Numbers: one value per number and a redraw for a 0, centred labels, and answers read as numbers.
+void TestExerciseRuns::numbers_run()
+{
+    modMain::ChislaObj = 2;
+    modMain::ChislaLevel = QStringLiteral("10");
+    rnd::feed({0.5, 0.0, 0.25, 0.75, 0.9});
+    start(2);
+
+    QCOMPARE(run_material::ChislaList, (QList<qint32>{5, 7, 2}));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(box("txt", i)->text(), QString::number(run_material::ChislaList.at(i)));
+        QVERIFY(h->find<QLabel>(indexed("lblN", i))->alignment() & Qt::AlignHCenter);
+    }
+    QVERIFY(box("txt", 3)->isHidden());
+    QCOMPARE(h->text("lblTime"), QStringLiteral("40 сек."));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("5 7 2"));
+    recall();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Хватит мухлевать!"));
+
+    type_into(box("txt", 0), QStringLiteral("005"));
+    type_into(box("txt", 1), QStringLiteral("семь"));
+    h->click(QStringLiteral("cmd"));
+
+    QCOMPARE(box("txt", 0)->text(), QStringLiteral("005 (ВЕРНО)"));
+    QCOMPARE(box("txt", 1)->text(), QStringLiteral("семь (7)"));
+    QCOMPARE(box("txt", 2)->text(), QStringLiteral("Нет ответа (2)"));
+    QCOMPARE(text_colour(box("txt", 0)), vb_color(Green));
+    QCOMPARE(text_colour(box("txt", 2)), vb_color(DarkRed));
+    QCOMPARE(h->text("lblError"), QStringLiteral("2"));
+    QCOMPARE(h->text("lblRight"), QStringLiteral("1"));
+    QCOMPARE(h->text("lblEffect"), QStringLiteral("33%"));
+}
+
+// Faces: distinct women's pictures with drawn names, lists of every line of the file at recall,
+// and a tick or a cross over each face with the right names back under them.
+void TestExerciseRuns::faces_run()
+{
+    h->folder->write_text("texts/women_names.txt",
+                          lines({"// женские имена", "Анна", "", "Вера", "  Галина", "Дарья"}));
+    modMain::PicObj = 2;
+    modMain::PicPol = QStringLiteral("2");
+    rnd::feed({0.0, 0.5, 0.99, 0.3, 0.9, 0.0, 0.5, 0.0});
+    start(3);
+
+    QCOMPARE(run_material::PicList, (QList<qint32>{1, 16, 30}));
+    QCOMPARE(run_material::NamesList, (QStringList{"Дарья", "Анна", "Вера"}));
+    QVERIFY(run_material::NamesPath.endsWith(QStringLiteral("/texts/women_names.txt")));
+    const frmRes* res = Form::loaded_instance<frmRes>();
+    QVERIFY(res);
+    for (int k = 0; k < 9; ++k) {
+        QCOMPARE(h->shown(indexed("img", k)), k < 3);
+        QCOMPARE(h->shown(indexed("lblImg", k)), k < 3);
+        QVERIFY(!h->shown(indexed("cmbName", k)));
+        QVERIFY(!h->shown(indexed("imgRezult", k)));
+    }
+    for (int k = 0; k < 3; ++k) {
+        QCOMPARE(h->find<QLabel>(indexed("img", k))->pixmap().toImage(),
+                 res->ilsWomen().picture(run_material::PicList.at(k)).toImage());
+        QCOMPARE(h->text(indexed("lblImg", k)), run_material::NamesList.at(k));
+    }
+
+    recall();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    const QStringList choices = {"", "", "// женские имена", "Анна", "Вера", "Галина", "Дарья"};
+    for (int k = 0; k < 3; ++k) {
+        auto* list = h->find<QComboBox>(indexed("cmbName", k));
+        QVERIFY(!list->isHidden());
+        QVERIFY(!list->isEditable());
+        QVERIFY(h->find(indexed("lblImg", k))->isHidden());
+        QStringList entries;
+        for (int e = 0; e < list->count(); ++e)
+            entries.append(list->itemText(e));
+        QCOMPARE(entries, choices);
+        QVERIFY(list->currentText().isEmpty());
+        QCOMPARE(list->y(), h->find(indexed("lblImg", k))->y() - 2);
+    }
+    QVERIFY(!h->shown(indexed("cmbName", 3)));
+
+    auto* first = h->find<QComboBox>(indexed("cmbName", 0));
+    first->setCurrentIndex(first->findText(QStringLiteral("Дарья")));
+    auto* second = h->find<QComboBox>(indexed("cmbName", 1));
+    second->setCurrentIndex(second->findText(QStringLiteral("Вера")));
+    h->click(QStringLiteral("cmd"));
+
+    const QImage yes = QPixmap(QStringLiteral(":/pictures/main/yes.png")).toImage();
+    const QImage no = QPixmap(QStringLiteral(":/pictures/main/no.png")).toImage();
+    QVERIFY(!yes.isNull() && yes != no);
+    for (int k = 0; k < 3; ++k) {
+        QVERIFY(h->shown(indexed("imgRezult", k)));
+        QVERIFY(h->shown(indexed("lblImg", k)));
+        QVERIFY(!h->shown(indexed("cmbName", k)));
+        QCOMPARE(h->text(indexed("lblImg", k)), run_material::NamesList.at(k));
+        QCOMPARE(h->find<QLabel>(indexed("imgRezult", k))->pixmap().toImage(), k == 0 ? yes : no);
+    }
+    QCOMPARE(h->text("lblError"), QStringLiteral("2"));
+    QCOMPARE(h->text("lblRight"), QStringLiteral("1"));
+    QCOMPARE(h->text("lblEffect"), QStringLiteral("33%"));
+}
+
+void TestExerciseRuns::text_run_data()
+{
+    QTest::addColumn<int>("text_help");
+    QTest::newRow("help strip shown") << 1;
+    QTest::newRow("help strip hidden") << 2;
+}
+
+// Connected text: the chosen record shown whole with the phrases to learn in capitals, numbered
+// phrase fields at recall with the gapped text as a help strip only when asked for, and the whole
+// text back in the strip after scoring.
+void TestExerciseRuns::text_run()
+{
+    QFETCH(int, text_help);
+    const QStringList tail = {"четыре", "пять", "шесть", "семь", "восемь", "девять", "десять", "*"};
+    QStringList file = QStringList{"// тексты", "первый", "второй", "третий"} + tail;
+    file += QStringList{"<...> <...> <...> <...> <...> <...> <...> <...> <...> <...>", "END"};
+    file += QStringList{"зеленый лес", "синее море", "белый снег"} + tail;
+    file += QStringList{"Мы шли через <...>, видели <...>", "// заметка",
+                        "и <...>: <...> <...> <...> <...> <...> <...> <...>.", "end"};
+    file += QStringList{"последний"} + QStringList(9, "x") + QStringList{"*", "<...>"};
+    h->folder->write_text("texts/texts.txt", lines(file));
+    modMain::TextObj = 2;
+    modMain::TextHelp = text_help;
+    rnd::feed({0.6, 0.2});
+    start(4);
+
+    const QString full = QStringLiteral(
+        "Мы шли через ЗЕЛЕНЫЙ ЛЕС, видели СИНЕЕ МОРЕ и БЕЛЫЙ СНЕГ: четыре пять шесть семь восемь девять десять.");
+    auto* text = h->find<QTextEdit>(QStringLiteral("txtText"));
+    QCOMPARE(text->toPlainText(), full);
+    QVERIFY(!text->isHidden());
+    QCOMPARE(text->geometry(), QRect(4, 1, 353, 306));
+    for (int i = 0; i < 10; ++i) {
+        QVERIFY(box("txtFraza", i)->isHidden());
+        QVERIFY(h->find(indexed("lblNFaraza", i))->isHidden());
+    }
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("ЗЕЛЕНЫЙ ЛЕС"));
+    recall();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Думаешь самый шустрый!?"));
+    for (int i = 0; i < 10; ++i) {
+        QLineEdit* field = box("txtFraza", i);
+        QCOMPARE(!field->isHidden(), i < 3);
+        QCOMPARE(!h->find(indexed("lblNFaraza", i))->isHidden(), i < 3);
+        if (i < 3) {
+            QVERIFY(field->text().isEmpty());
+            QVERIFY(!field->isReadOnly());
+            QVERIFY(field->hasFrame());
+            QCOMPARE(h->text(indexed("lblNFaraza", i)), QStringLiteral("%1)").arg(i + 1));
+            QCOMPARE(h->find(indexed("lblNFaraza", i))->y(), field->y());
+        }
+    }
+    QCOMPARE(!text->isHidden(), text_help == 1);
+    QCOMPARE(text->toPlainText(),
+             QStringLiteral("Мы шли через <...>, видели <...>  и <...>: <...> <...> <...> <...> <...> <...> <...>."));
+    QCOMPARE(text->geometry(), QRect(3, 268, 353, 39));
+
+    type_into(box("txtFraza", 0), QStringLiteral("зеленый лес"));
+    type_into(box("txtFraza", 1), QStringLiteral("СИНЕЕ  МОРЕ"));
+    h->click(QStringLiteral("cmd"));
+
+    QCOMPARE(box("txtFraza", 0)->text(), QStringLiteral("зеленый лес (ВЕРНО)"));
+    QCOMPARE(box("txtFraza", 1)->text(), QStringLiteral("СИНЕЕ  МОРЕ (СИНЕЕ МОРЕ)"));
+    QCOMPARE(box("txtFraza", 2)->text(), QStringLiteral("Нет ответа (БЕЛЫЙ СНЕГ)"));
+    QCOMPARE(text_colour(box("txtFraza", 0)), vb_color(Green));
+    QCOMPARE(text_colour(box("txtFraza", 1)), vb_color(DarkRed));
+    QCOMPARE(text->toPlainText(), full);
+    QCOMPARE(!text->isHidden(), text_help == 1);
+    QCOMPARE(h->text("lblEffect"), QStringLiteral("33%"));
+}
+
+void TestExerciseRuns::clipboard_at_recall_data()
+{
+    QTest::addColumn<bool>("with_text");
+    QTest::addColumn<bool>("with_picture");
+    QTest::newRow("a copied word gives way to the taunt") << true << false;
+    QTest::newRow("text and a picture both give way to the taunt") << true << true;
+    QTest::newRow("an empty clipboard is left alone") << false << false;
+    QTest::newRow("a picture alone is left alone") << false << true;
+}
+
+// At the start of the recall text on the clipboard is replaced by the taunt alone; a clipboard
+// without text keeps what it holds. The value for the taunt is drawn either way.
+void TestExerciseRuns::clipboard_at_recall()
+{
+    QFETCH(bool, with_text);
+    QFETCH(bool, with_picture);
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    auto* before = new QMimeData;
+    if (with_text)
+        before->setText(QStringLiteral("шпаргалка"));
+    if (with_picture)
+        before->setImageData(picture);
+    QGuiApplication::clipboard()->setMimeData(before);
+
+    modMain::SlovaObj = 0;
+    rnd::feed({0.0, 0.7});
+    start(1);
+    recall();
+    QCOMPARE(rnd::drawn_since_feed(), 2);
+
+    const QMimeData* after = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(after);
+    if (with_text) {
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Жульничать нехорошо!"));
+        QVERIFY(!after->hasImage());
+    } else {
+        QVERIFY(!after->hasText());
+        QCOMPARE(after->hasImage(), with_picture);
+    }
+}
+
+void TestExerciseRuns::efficiency_table_data()
+{
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QString>("effect");
+    QTest::newRow("8 with 1") << 8 << 1 << "12%";
+    QTest::newRow("8 with 3") << 8 << 3 << "38%";
+    QTest::newRow("8 with 5") << 8 << 5 << "62%";
+    QTest::newRow("8 with 7") << 8 << 7 << "88%";
+    QTest::newRow("16 with 2") << 16 << 2 << "12%";
+    QTest::newRow("3 with 2") << 3 << 2 << "67%";
+    QTest::newRow("6 with 1") << 6 << 1 << "17%";
+    QTest::newRow("9 with 4") << 9 << 4 << "44%";
+    QTest::newRow("20 with 17") << 20 << 17 << "85%";
+    QTest::newRow("all right") << 5 << 5 << "100%";
+}
+
+// The result panel: errors, right answers and the efficiency rounded half to even.
+void TestExerciseRuns::efficiency_table()
+{
+    QFETCH(int, items);
+    QFETCH(int, right);
+    QFETCH(QString, effect);
+    QStringList words;
+    for (int i = 0; i < 20; ++i)
+        words.append(QStringLiteral("сл") + QChar(u'а' + i));
+    h->folder->write_text("texts/slova.txt", lines(words));
+    modMain::SlovaObj = items - 1;
+    modMain::SlovaLevel = 1;
+    rnd::feed(QList<double>(items + 1, 0.0));
+    start(1);
+    recall();
+    for (int i = 0; i < right; ++i)
+        type_into(box("txt", i), run_material::SlovaList.at(i));
+    h->click(QStringLiteral("cmd"));
+
+    QCOMPARE(h->text("lblError"), QString::number(items - right));
+    QCOMPARE(h->text("lblRight"), QString::number(right));
+    QCOMPARE(h->text("lblEffect"), effect);
+}
+
+void TestExerciseRuns::missing_material_keeps_the_exercise_idle_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("contents"); // "-" removes the file
+    QTest::addColumn<QString>("named");
+    QTest::newRow("missing words file") << 1 << "slova.txt"
+                                        << "-"
+                                        << "slova.txt";
+    QTest::newRow("fewer words in the band than the run shows")
+        << 1 << "slova.txt" << lines({"альфа", "бета", "гамма"}) << "slova.txt";
+    QTest::newRow("missing names file") << 3 << "men_names.txt"
+                                        << "-"
+                                        << "men_names.txt";
+    QTest::newRow("fewer names than faces") << 3 << "men_names.txt" << lines({"Иван", "", "Пётр"}) << "men_names.txt";
+    QTest::newRow("missing texts file") << 4 << "texts.txt"
+                                        << "-"
+                                        << "texts.txt";
+    QTest::newRow("texts file without a record") << 4 << "texts.txt" << lines({"// пусто", "END"}) << "texts.txt";
+    QTest::newRow("record without its star")
+        << 4 << "texts.txt" << lines(QStringList(10, "фраза") + QStringList{"<...>", "END"}) << "texts.txt";
+    QTest::newRow("record with nine phrases")
+        << 4 << "texts.txt" << lines(QStringList(9, "фраза") + QStringList{"*", "<...>", "END"}) << "texts.txt";
+    QTest::newRow("numbers bound beyond 32 bits") << 2 << QString() << QString() << "9999999999";
+}
+
+// Without its material a run does not start: one clear message, and the exercise stays idle.
+void TestExerciseRuns::missing_material_keeps_the_exercise_idle()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, file);
+    QFETCH(QString, contents);
+    QFETCH(QString, named);
+    if (contents == QLatin1String("-"))
+        QVERIFY(QFile::remove(h->folder->file("texts/" + file)));
+    else if (!file.isEmpty())
+        h->folder->write_text("texts/" + file, contents);
+    modMain::ChislaLevel = QStringLiteral("9999999999");
+
+    message_box_hook::answer_next(MsgAnswer::Ok);
+    start(qint16(exercise));
+
+    const QList<message_box_hook::Shown> shown = message_box_hook::take_shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).title, QStringLiteral("Ошибка"));
+    QCOMPARE(shown.at(0).icon, MsgIcon::Critical);
+    QVERIFY2(shown.at(0).text.contains(named), qPrintable(shown.at(0).text));
+    QCOMPARE(h->window->run_state(), State::Idle);
+    QVERIFY(!h->window->time_timer()->isActive());
+    for (const char* name : {"frSlova", "frPic", "frText", "frTime", "frStatistik", "cmdBegin", "lblHide1"})
+        QVERIFY2(!h->shown(QLatin1String(name)), name);
+    QVERIFY(h->shown("frInfo"));
+    QVERIFY(h->shown("cmd"));
+    QCOMPARE(h->caption("cmd"), QStringLiteral("Начать упражнение"));
+}
+
+// A data file that goes bad between two runs: the repeat ends in the idle page, not in the old
+// results or half a new run.
+void TestExerciseRuns::missing_material_after_a_run_drops_its_results()
+{
+    start(1);
+    recall();
+    h->click(QStringLiteral("cmd"));
+    QCOMPARE(h->window->run_state(), State::Results);
+    QVERIFY(QFile::remove(h->folder->file("texts/slova.txt")));
+
+    message_box_hook::answer_next(MsgAnswer::Ok);
+    h->click(QStringLiteral("cmd"));
+    QCOMPARE(message_box_hook::take_shown().size(), 1);
+    QCOMPARE(h->window->run_state(), State::Idle);
+    QVERIFY(!h->shown("frSlova"));
+    QVERIFY(!h->shown("frStatistik"));
+    QCOMPARE(h->caption("cmd"), QStringLiteral("Начать упражнение"));
+}
+
+QTEST_MAIN(TestExerciseRuns)
+#include "test_exercise_runs.moc"

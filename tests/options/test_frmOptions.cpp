@@ -1,0 +1,521 @@
+#include "options/frmOptions.h"
+
+#include "app/Windows.h"
+#include "app/modMain.h"
+#include "controls/ZelkButton.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "tests/support/ProgramFolder.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString InvalidInput =
+    QStringLiteral("Вы ввели неверные данные! Пожалуйста, введите их снова и будьте при этом более внимательны.");
+
+const std::array<const char*, 4> PageNames{"frSlova", "frChisla", "frPic", "frText"};
+const std::array<const char*, 4> Titles{"1. Логически не связанный текст", "2. Числа", "3. Лица с именами",
+                                        "4. Логически связанный текст"};
+
+// Stands in for the main window, whose idle-state requests the test records.
+class MainStub : public Form {
+    Q_OBJECT
+};
+
+} // namespace
+
+class TestFrmOptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void load_shows_the_settings_data();
+    void load_shows_the_settings();
+    void load_shows_the_main_windows_exercise();
+    void chooser_switches_page_only();
+    void stored_values_outside_their_lists_load_safely();
+    void typing_is_limited_but_a_stored_longer_time_shows();
+    void save_examines_one_input_data();
+    void save_examines_one_input();
+    void save_stops_at_the_first_invalid_page();
+    void save_of_defaults_writes_every_key();
+    void cancel_and_close_box_store_nothing_data();
+    void cancel_and_close_box_store_nothing();
+    void unwritable_file_is_reported_and_dialog_stays();
+
+private:
+    frmOptions* open();
+    template <class T> T* control(const char* name) const
+    {
+        T* found = dialog()->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    frmOptions* dialog() const { return Form::loaded_instance<frmOptions>(); }
+    void press(const char* button);
+    int shown_page() const;
+    // The raw value of a key in options.ini (leading space kept), or nothing when it is absent.
+    std::optional<QByteArray> written(const QByteArray& key) const;
+    void expect_invalid_input_box();
+
+    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<MainStub> main;
+    QList<std::pair<qint32, qint32>> captions; // (exercise, SlovaTime at that moment)
+};
+
+void TestFrmOptions::initTestCase()
+{
+    Form::set_quit_when_last_unloaded(false);
+    fonts::load_fonts();
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    message_box_hook::install();
+}
+
+void TestFrmOptions::init()
+{
+    folder = std::make_unique<ProgramFolder>();
+    modMain::load_options(); // no options.ini yet: every setting takes its default
+    modMain::CurrentExercise = 2;
+    main = std::make_unique<MainStub>();
+    captions.clear();
+    windows::set_main({main.get(), [this](qint32 n) { captions.append({n, modMain::SlovaTime}); }});
+    message_box_hook::reset();
+}
+
+void TestFrmOptions::cleanup()
+{
+    if (frmOptions* f = dialog())
+        f->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    windows::clear_main();
+    main.reset();
+    folder.reset();
+    const int unexpected = message_box_hook::unexpected();
+    const int pending = message_box_hook::pending_answers();
+    message_box_hook::reset();
+    QCOMPARE(unexpected, 0);
+    QCOMPARE(pending, 0);
+}
+
+frmOptions* TestFrmOptions::open()
+{
+    auto* f = Form::instance<frmOptions>();
+    f->show_modeless();
+    return f;
+}
+
+void TestFrmOptions::press(const char* button)
+{
+    // The button's face, a part of its own, takes the mouse.
+    auto* zelk = control<ZelkButton>(button);
+    const QPoint centre = zelk->rect().center();
+    QWidget* face = zelk->childAt(centre);
+    QVERIFY(face);
+    QTest::mouseClick(face, Qt::LeftButton, {}, face->mapFrom(zelk, centre));
+}
+
+int TestFrmOptions::shown_page() const
+{
+    int shown = 0;
+    for (size_t i = 0; i < PageNames.size(); ++i) {
+        if (control<QWidget>(PageNames[i])->isVisibleTo(dialog())) {
+            if (shown)
+                return -1; // more than one page visible
+            shown = int(i) + 1;
+        }
+    }
+    return shown;
+}
+
+std::optional<QByteArray> TestFrmOptions::written(const QByteArray& key) const
+{
+    for (const QByteArray& line : folder->read(QStringLiteral("options.ini")).split('\n')) {
+        if (line.startsWith(key + '='))
+            return line.mid(key.size() + 1).chopped(line.endsWith('\r') ? 1 : 0);
+    }
+    return std::nullopt;
+}
+
+void TestFrmOptions::expect_invalid_input_box()
+{
+    const QList<message_box_hook::Shown> shown = message_box_hook::take_shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, InvalidInput);
+    QCOMPARE(shown[0].title, QStringLiteral("Ошибка!"));
+    QCOMPARE(shown[0].icon, MsgIcon::Critical);
+    QCOMPARE(shown[0].buttons, MsgButtons::Ok);
+}
+
+void TestFrmOptions::load_shows_the_settings_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    // With no options.ini every page shows the defaults.
+    QTest::newRow("words time") << "txtSlovaTime"
+                                << "40";
+    QTest::newRow("words count") << "txtSlovaVsego"
+                                 << "20";
+    QTest::newRow("words level") << "optSlovaLevel(1)"
+                                 << "Средний";
+    QTest::newRow("numbers time") << "txtChislaTime"
+                                  << "40";
+    QTest::newRow("numbers count") << "txtChislaVsego"
+                                   << "20";
+    QTest::newRow("numbers bound") << "txtChislaMax"
+                                   << "100";
+    QTest::newRow("faces time") << "txtPicTime"
+                                << "30";
+    QTest::newRow("faces count") << "txtPicVsego"
+                                 << "9";
+    QTest::newRow("faces gender") << "optPol(0)"
+                                  << "Мужской";
+    QTest::newRow("phrases time") << "txtTextTime"
+                                  << "60";
+    QTest::newRow("phrases count") << "txtTextVsego"
+                                   << "10";
+    QTest::newRow("phrases help") << "optTextHelp(0)"
+                                  << "Включить";
+}
+
+// Form Load fills every page from the settings variables.
+void TestFrmOptions::load_shows_the_settings()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    open();
+    QWidget* widget = control<QWidget>(name.toLatin1().constData());
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        QCOMPARE(box->text(), shown);
+    } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        QCOMPARE(list->currentText(), shown);
+    } else {
+        auto* option = qobject_cast<QRadioButton*>(widget);
+        QVERIFY(option);
+        QCOMPARE(option->text(), shown);
+        QVERIFY(option->isChecked());
+    }
+}
+
+// The dialog opens on the main window's exercise, its title behind one space.
+void TestFrmOptions::load_shows_the_main_windows_exercise()
+{
+    modMain::CurrentExercise = 3;
+    open();
+    QCOMPARE(control<QComboBox>("cmbViborEx")->currentIndex(), 2);
+    QCOMPARE(shown_page(), 3);
+    QCOMPARE(control<QLabel>("lblNameEx")->text(), QStringLiteral(" 3. Лица с именами"));
+
+    // The first exercise too, which the list would choose by itself.
+    dialog()->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    modMain::CurrentExercise = 1;
+    open();
+    QCOMPARE(shown_page(), 1);
+    QCOMPARE(control<QLabel>("lblNameEx")->text(), QStringLiteral(" 1. Логически не связанный текст"));
+}
+
+// Choosing an exercise in the list shows its page and leaves the main window's exercise alone;
+// edits on a hidden page stay.
+void TestFrmOptions::chooser_switches_page_only()
+{
+    open();
+    control<QLineEdit>("txtChislaTime")->setText(QStringLiteral("55"));
+    auto* chooser = control<QComboBox>("cmbViborEx");
+    for (int i = 0; i < 4; ++i) {
+        chooser->setCurrentIndex(i);
+        QCOMPARE(shown_page(), i + 1);
+        QCOMPARE(control<QLabel>("lblNameEx")->text(), QStringLiteral(" ") + QString::fromUtf8(Titles[size_t(i)]));
+    }
+    QCOMPARE(modMain::CurrentExercise, qint16(2));
+    QCOMPARE(control<QLineEdit>("txtChislaTime")->text(), QStringLiteral("55"));
+}
+
+// A level outside its range leaves option 0 chosen and a count outside its list selects nothing;
+// the dialog neither crashes nor saves such a count.
+void TestFrmOptions::stored_values_outside_their_lists_load_safely()
+{
+    modMain::SlovaLevel = 4;
+    modMain::PicPol = QStringLiteral("0");
+    modMain::TextHelp = 7;
+    modMain::ChislaObj = -1;
+    modMain::PicObj = 25;
+    open();
+    QVERIFY(control<QRadioButton>("optSlovaLevel(0)")->isChecked());
+    QVERIFY(control<QRadioButton>("optPol(0)")->isChecked());
+    QVERIFY(control<QRadioButton>("optTextHelp(0)")->isChecked());
+    for (const char* name : {"txtChislaVsego", "txtPicVsego"}) {
+        QCOMPARE(control<QComboBox>(name)->currentIndex(), -1);
+        QCOMPARE(control<QComboBox>(name)->currentText(), QString());
+    }
+
+    message_box_hook::answer_next(MsgAnswer::Ok);
+    press("cmdOk");
+    expect_invalid_input_box();
+    QCOMPARE(shown_page(), 2);
+    QCOMPARE(modMain::SlovaLevel, 1); // the chosen option 0 is what the save stores
+    QCOMPARE(written("SlovaLevel"), QByteArray(" 1"));
+    QCOMPARE(modMain::ChislaObj, -1);
+}
+
+// Typing stops at the box's length, but a longer stored time shows in full and can be shortened.
+void TestFrmOptions::typing_is_limited_but_a_stored_longer_time_shows()
+{
+    modMain::SlovaTime = 1000;
+    modMain::CurrentExercise = 1;
+    open();
+    auto* time = control<QLineEdit>("txtSlovaTime");
+    QCOMPARE(time->text(), QStringLiteral("1000"));
+    time->setFocus();
+    time->end(false);
+    QTest::keyClick(time, Qt::Key_5);
+    QCOMPARE(time->text(), QStringLiteral("1000"));
+    QTest::keyClick(time, Qt::Key_Backspace);
+    QCOMPARE(time->text(), QStringLiteral("100"));
+    time->clear();
+    QTest::keyClicks(time, QStringLiteral("12345"));
+    QCOMPARE(time->text(), QStringLiteral("123"));
+
+    auto* bound = control<QLineEdit>("txtChislaMax");
+    bound->clear();
+    QTest::keyClicks(bound, QStringLiteral("123456789012"));
+    QCOMPARE(bound->text(), QStringLiteral("1234567890"));
+}
+
+void TestFrmOptions::save_examines_one_input_data()
+{
+    QTest::addColumn<QString>("name");    // the input changed from its default
+    QTest::addColumn<QString>("input");   // its new text; the count list row chooses no item
+    QTest::addColumn<QByteArray>("key");  // its key in options.ini
+    QTest::addColumn<QString>("stored");  // the setting afterwards
+    QTest::addColumn<QByteArray>("file"); // the key's value afterwards; empty when it is absent
+    QTest::addColumn<int>("shown");       // the page shown afterwards; 0 when the dialog closed
+
+    // The dialog opens on page 2 (the main window's exercise).
+    QTest::newRow("time is stored with a leading space")
+        << "txtSlovaTime"
+        << "40" << QByteArray("SlovaTime") << "40" << QByteArray(" 40") << 0;
+    QTest::newRow("negative time is accepted") << "txtChislaTime"
+                                               << "-5" << QByteArray("ChislaTime") << "-5" << QByteArray("-5") << 0;
+    QTest::newRow("zero time refuses its page") << "txtPicTime"
+                                                << "0" << QByteArray("picTime") << "30" << QByteArray() << 3;
+    QTest::newRow("fraction under one is not zero and rounds to 0")
+        << "txtTextTime"
+        << "0,4" << QByteArray("textTime") << "0" << QByteArray(" 0") << 0;
+    QTest::newRow("half rounds to even below") << "txtChislaTime"
+                                               << "2,5" << QByteArray("ChislaTime") << "2" << QByteArray(" 2") << 0;
+    QTest::newRow("half rounds to even above") << "txtPicTime"
+                                               << "3,5" << QByteArray("picTime") << "4" << QByteArray(" 4") << 0;
+    QTest::newRow("exponent time is accepted") << "txtTextTime"
+                                               << "1e3" << QByteArray("textTime") << "1000" << QByteArray(" 1000") << 0;
+    QTest::newRow("empty time refuses its page") << "txtSlovaTime"
+                                                 << "" << QByteArray("SlovaTime") << "40" << QByteArray() << 1;
+    QTest::newRow("letters refuse their page") << "txtTextTime"
+                                               << "abc" << QByteArray("textTime") << "60" << QByteArray() << 4;
+    QTest::newRow("time beyond 32 bits stores nothing and keeps the page")
+        << "txtSlovaTime"
+        << "3e9" << QByteArray("SlovaTime") << "40" << QByteArray() << 2;
+    QTest::newRow("bound keeps leading zeros as typed")
+        << "txtChislaMax"
+        << "007" << QByteArray("ChislaLevel") << "007" << QByteArray(" 7") << 0;
+    QTest::newRow("bound exponent is written as its number")
+        << "txtChislaMax"
+        << "1e3" << QByteArray("ChislaLevel") << "1e3" << QByteArray(" 1000") << 0;
+    QTest::newRow("bound zero is accepted") << "txtChislaMax"
+                                            << "0" << QByteArray("ChislaLevel") << "0" << QByteArray(" 0") << 0;
+    QTest::newRow("negative bound is accepted")
+        << "txtChislaMax"
+        << "-10" << QByteArray("ChislaLevel") << "-10" << QByteArray("-10") << 0;
+    QTest::newRow("bound fraction is written with a point")
+        << "txtChislaMax"
+        << "12,5" << QByteArray("ChislaLevel") << "12,5" << QByteArray(" 12.5") << 0;
+    QTest::newRow("ten nines are accepted")
+        << "txtChislaMax"
+        << "9999999999" << QByteArray("ChislaLevel") << "9999999999" << QByteArray(" 9999999999") << 0;
+    QTest::newRow("empty bound refuses its page") << "txtChislaMax"
+                                                  << "" << QByteArray("ChislaLevel") << "100" << QByteArray() << 2;
+    QTest::newRow("count list without a choice refuses its page")
+        << "txtPicVsego"
+        << "" << QByteArray("picObj") << "8" << QByteArray() << 3;
+}
+
+// "ОК" tests each page: a valid input is stored and written in the file's number form, an invalid
+// one shows the message and then its page, and the dialog closes only when every page is stored.
+void TestFrmOptions::save_examines_one_input()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, input);
+    QFETCH(QByteArray, key);
+    QFETCH(QString, stored);
+    QFETCH(QByteArray, file);
+    QFETCH(int, shown);
+
+    open();
+    QWidget* widget = control<QWidget>(name.toLatin1().constData());
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+        list->setCurrentIndex(-1);
+    else
+        qobject_cast<QLineEdit*>(widget)->setText(input);
+    if (shown)
+        message_box_hook::answer_next(MsgAnswer::Ok);
+    press("cmdOk");
+
+    const QHash<QByteArray, QString> settings{
+        {"SlovaTime", QString::number(modMain::SlovaTime)},
+        {"ChislaTime", QString::number(modMain::ChislaTime)},
+        {"picTime", QString::number(modMain::PicTime)},
+        {"textTime", QString::number(modMain::TextTime)},
+        {"ChislaLevel", modMain::chisla_bound_text(modMain::ChislaLevel)},
+        {"picObj", QString::number(modMain::PicObj)},
+    };
+    QCOMPARE(settings.value(key), stored);
+    QCOMPARE(written(key).value_or(QByteArray()), file);
+    if (shown) {
+        expect_invalid_input_box();
+        QVERIFY(dialog() && dialog()->isVisible());
+        QCOMPARE(shown_page(), shown);
+        QCOMPARE(control<QLabel>("lblNameEx")->text(),
+                 QStringLiteral(" ") + QString::fromUtf8(Titles[size_t(shown - 1)]));
+        QVERIFY(captions.isEmpty());
+    } else {
+        QCOMPARE(dialog(), nullptr);
+        // The main window returns its own exercise to idle, with the new settings already in place.
+        QCOMPARE(captions.size(), 1);
+        QCOMPARE(captions[0].first, 2);
+        QCOMPARE(captions[0].second, modMain::SlovaTime);
+    }
+}
+
+// Pages before the first invalid one stay stored; the pages after it are not examined.
+void TestFrmOptions::save_stops_at_the_first_invalid_page()
+{
+    open();
+    control<QLineEdit>("txtSlovaTime")->setText(QStringLiteral("50"));
+    control<QLineEdit>("txtChislaTime")->setText(QStringLiteral("45"));
+    control<QLineEdit>("txtPicTime")->setText(QStringLiteral("abc"));
+    control<QLineEdit>("txtTextTime")->setText(QStringLiteral("70"));
+    control<QComboBox>("txtTextVsego")->setCurrentIndex(-1);
+    message_box_hook::answer_next(MsgAnswer::Ok);
+    press("cmdOk");
+
+    expect_invalid_input_box();
+    QCOMPARE(shown_page(), 3);
+    QCOMPARE(modMain::SlovaTime, 50);
+    QCOMPARE(modMain::ChislaTime, 45);
+    QCOMPARE(written("SlovaTime"), QByteArray(" 50"));
+    QCOMPARE(written("ChislaLevel"), QByteArray(" 100"));
+    QCOMPARE(modMain::PicTime, 30);
+    QCOMPARE(modMain::TextTime, 60);
+    QCOMPARE(written("picTime"), std::nullopt);
+    QCOMPARE(written("textTime"), std::nullopt);
+
+    // Cancel afterwards undoes nothing and does not refresh the main window.
+    press("cmdExit");
+    QCOMPARE(dialog(), nullptr);
+    QCOMPARE(modMain::SlovaTime, 50);
+    QVERIFY(captions.isEmpty());
+}
+
+// All pages valid: the file holds the twelve keys in four sections, each page's keys together.
+void TestFrmOptions::save_of_defaults_writes_every_key()
+{
+    open();
+    control<QRadioButton>("optPol(1)")->click();
+    control<QRadioButton>("optTextHelp(1)")->click();
+    control<QRadioButton>("optSlovaLevel(2)")->click();
+    control<QComboBox>("txtPicVsego")->setCurrentIndex(0);
+    press("cmdOk");
+    QCOMPARE(dialog(), nullptr);
+    QCOMPARE(modMain::PicPol, QStringLiteral("2"));
+    QCOMPARE(modMain::TextHelp, 2);
+    QCOMPARE(modMain::SlovaLevel, 3);
+    QCOMPARE(modMain::PicObj, 0);
+    QCOMPARE(folder->read(QStringLiteral("options.ini")),
+             QByteArray("[exercise1_slova]\r\nSlovaTime= 40\r\nSlovaObj= 19\r\nSlovaLevel= 3\r\n"
+                        "[exercise2_chisla]\r\nChislaTime= 40\r\nChislaObj= 19\r\nChislaLevel= 100\r\n"
+                        "[exercise3_pic]\r\npicTime= 30\r\npicObj= 0\r\npicPol= 2\r\n"
+                        "[exercise4_text]\r\ntextTime= 60\r\ntextObj= 9\r\ntextHelp= 2\r\n"));
+}
+
+void TestFrmOptions::cancel_and_close_box_store_nothing_data()
+{
+    QTest::addColumn<bool>("close_box");
+    QTest::newRow("Отмена") << false;
+    QTest::newRow("close box") << true;
+}
+
+// Leaving the dialog without "ОК" keeps the settings, the file and the main window as they were,
+// and the next opening shows the stored values again.
+void TestFrmOptions::cancel_and_close_box_store_nothing()
+{
+    QFETCH(bool, close_box);
+    open();
+    control<QLineEdit>("txtSlovaTime")->setText(QStringLiteral("99"));
+    control<QLineEdit>("txtChislaMax")->setText(QStringLiteral("5"));
+    control<QComboBox>("txtTextVsego")->setCurrentIndex(0);
+    control<QRadioButton>("optPol(1)")->click();
+    if (close_box)
+        dialog()->close();
+    else
+        press("cmdExit");
+    QCOMPARE(dialog(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(modMain::SlovaTime, 40);
+    QCOMPARE(modMain::chisla_bound_text(modMain::ChislaLevel), QStringLiteral("100"));
+    QCOMPARE(modMain::TextObj, 9);
+    QCOMPARE(modMain::PicPol, QStringLiteral("1"));
+    QVERIFY(!QFile::exists(modMain::OptionsPath));
+    QVERIFY(captions.isEmpty());
+
+    open();
+    QCOMPARE(control<QLineEdit>("txtSlovaTime")->text(), QStringLiteral("40"));
+    QVERIFY(control<QRadioButton>("optPol(0)")->isChecked());
+}
+
+// A settings file that cannot be written is reported, and the dialog stays open to try again.
+void TestFrmOptions::unwritable_file_is_reported_and_dialog_stays()
+{
+    // A folder where the file should be refuses every write, whoever runs the test.
+    QVERIFY(QDir().mkpath(modMain::OptionsPath));
+    open();
+    control<QLineEdit>("txtSlovaTime")->setText(QStringLiteral("50"));
+    control<QLineEdit>("txtChislaTime")->setText(QStringLiteral("45"));
+    message_box_hook::answer_next(MsgAnswer::Ok);
+    press("cmdOk");
+
+    const QList<message_box_hook::Shown> shown = message_box_hook::take_shown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0].text.contains(QDir::toNativeSeparators(modMain::OptionsPath)));
+    QVERIFY(shown[0].text.startsWith(QStringLiteral("Не удалось сохранить настройки")));
+    QCOMPARE(shown[0].title, QStringLiteral("Ошибка!"));
+    QCOMPARE(shown[0].icon, MsgIcon::Critical);
+    QVERIFY(dialog() && dialog()->isVisible());
+    QCOMPARE(shown_page(), 2);
+    QVERIFY(captions.isEmpty());
+    QCOMPARE(modMain::SlovaTime, 50);  // the page's settings were assigned before its write
+    QCOMPARE(modMain::ChislaTime, 40); // the save stopped there
+
+    // Once the file can be written, the same dialog saves.
+    QVERIFY(QDir().rmdir(modMain::OptionsPath));
+    press("cmdOk");
+    QCOMPARE(dialog(), nullptr);
+    QCOMPARE(modMain::ChislaTime, 45);
+    QCOMPARE(written("ChislaTime"), QByteArray(" 45"));
+    QCOMPARE(captions.size(), 1);
+}
+
+QTEST_MAIN(TestFrmOptions)
+#include "test_frmOptions.moc"

@@ -1,0 +1,116 @@
+#include "tools/snapshot/Shots.h"
+
+#include "app/modMain.h"
+#include "controls/ZelkButton.h"
+#include "exercises/RunMaterial.h"
+#include "exercises/frmMain.h"
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "platform/Random.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+void save(QWidget* window, const QString& out_dir, const QString& name)
+{
+    QCoreApplication::processEvents();
+    window->grab().save(QDir(out_dir).filePath(name + QStringLiteral(".png")));
+}
+
+QString indexed(const char* name, int i)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+// Answers as a user would give them: most right, one with a slip, one left empty.
+void answer(frmMain* window, int n)
+{
+    auto answer_for = [](int i, const QString& right) {
+        if (i == 1)
+            return right.toLower() + QStringLiteral("ы");
+        if (i == 3)
+            return QString();
+        return right;
+    };
+    switch (n) {
+    case 1:
+        for (int i = 0; i < run_material::SlovaList.size(); ++i)
+            window->findChild<QLineEdit*>(indexed("txt", i))->setText(answer_for(i, run_material::SlovaList.at(i)));
+        break;
+    case 2:
+        for (int i = 0; i < run_material::ChislaList.size(); ++i)
+            window->findChild<QLineEdit*>(indexed("txt", i))
+                ->setText(answer_for(i, QString::number(run_material::ChislaList.at(i))));
+        break;
+    case 3:
+        for (int i = 0; i < run_material::NamesList.size(); ++i) {
+            auto* list = window->findChild<QComboBox*>(indexed("cmbName", i));
+            const QString name = run_material::NamesList.at(i == 1 ? 0 : i);
+            if (i != 3)
+                list->setCurrentIndex(list->findText(name));
+        }
+        break;
+    case 4:
+        for (int i = 0; i <= modMain::TextObj; ++i)
+            window->findChild<QLineEdit*>(indexed("txtFraza", i))
+                ->setText(answer_for(i, run_material::FrazaList.at(i).toLower()));
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void shoot_exercises(const QString& out_dir)
+{
+    fonts::load_fonts();
+    QTemporaryDir folder;
+    const QDir from(QCoreApplication::applicationDirPath() + QStringLiteral("/texts"));
+    QDir().mkpath(folder.filePath(QStringLiteral("texts")));
+    for (const QString& name : from.entryList(QDir::Files))
+        QFile::copy(from.filePath(name), folder.filePath(QStringLiteral("texts/") + name));
+    application::set_program_folder(folder.path());
+    modMain::build_paths(folder.path());
+    modMain::load_options();
+    Form::set_quit_when_last_unloaded(false);
+    message_box_hook::install();
+    rnd::seed(1234);
+
+    auto* window = new frmMain;
+    window->show_modeless();
+    window->control_timer()->stop();
+    auto* cmd = window->findChild<ZelkButton*>(QStringLiteral("cmd"));
+    auto* cmdBegin = window->findChild<ZelkButton*>(QStringLiteral("cmdBegin"));
+    for (int n = 1; n <= 4; ++n) {
+        modMain::CurrentExercise = qint16(n);
+        window->show_caption(n);
+        window->tmrControl_Timer();
+        emit cmd->Click();
+        window->time_timer()->stop();
+        save(window, out_dir, QStringLiteral("exercise_%1_memorise").arg(n));
+
+        message_box_hook::answer_next(MsgAnswer::Yes);
+        emit cmdBegin->Click();
+        message_box_hook::take_shown();
+        save(window, out_dir, QStringLiteral("exercise_%1_recall").arg(n));
+        answer(window, n);
+        save(window, out_dir, QStringLiteral("exercise_%1_recall_answered").arg(n));
+
+        emit cmd->Click();
+        save(window, out_dir, QStringLiteral("exercise_%1_results").arg(n));
+    }
+
+    message_box_hook::answer_next(MsgAnswer::Yes);
+    window->End_Program();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    message_box_hook::uninstall();
+}
