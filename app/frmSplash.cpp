@@ -25,9 +25,14 @@ constexpr QRect AtlasMiddle(4, 0, 10, 19);
 constexpr QRect AtlasRightEnd(14, 0, 5, 19);
 constexpr QRect AtlasBlock(23, 5, 8, 12);
 
-std::function<void()>& main_window_opener()
+struct MainWindowOpener {
+    std::function<void()> open;
+    std::function<void()> prepare;
+};
+
+MainWindowOpener& main_window_opener()
 {
-    static std::function<void()> opener;
+    static MainWindowOpener opener;
     return opener;
 }
 
@@ -48,6 +53,10 @@ QLabel* make_label(QWidget* parent, const char* name, quint32 colour)
 
 frmSplash::frmSplash(QWidget* parent) : Form(parent)
 {
+    // Decoding the background takes about as long as the window system takes to create the window,
+    // so the two run side by side; without a thread to spare, the first paint decodes it.
+    background_decoding = std::async(std::launch::async | std::launch::deferred,
+                                     [] { return QImage(QStringLiteral(":/pictures/splash/background.png")); });
     // Borderless and kept out of the taskbar.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("frmSplash"));
@@ -58,13 +67,12 @@ frmSplash::frmSplash(QWidget* parent) : Form(parent)
     setAutoFillBackground(true);
     setFont(fonts::tahoma(8.25));
     set_form_size_twips(this, 7500, 4500, Frame::None);
-    background = QPixmap(QStringLiteral(":/pictures/splash/background.png"));
     build_controls();
 }
 
-void frmSplash::set_main_window_opener(std::function<void()> opener)
+void frmSplash::set_main_window_opener(std::function<void()> open, std::function<void()> prepare)
 {
-    main_window_opener() = std::move(opener);
+    main_window_opener() = {std::move(open), std::move(prepare)};
 }
 
 void frmSplash::build_controls()
@@ -126,6 +134,8 @@ void frmSplash::form_load()
 void frmSplash::paintEvent(QPaintEvent* event)
 {
     Form::paintEvent(event);
+    if (background_decoding.valid())
+        background = QPixmap::fromImage(background_decoding.get());
     if (!background.isNull()) {
         QPainter painter(this);
         painter.drawPixmap(0, 0, background);
@@ -161,6 +171,10 @@ bool frmSplash::splash_step()
         Percent_ = 100;
         show_percent();
         tmrUnload->start();
+        // The wait before the hand-over is time enough to build the main window. A timer rather
+        // than a queued call: repaints are queued at low priority, and the full bar must reach
+        // the screen before the event loop is busy building.
+        QTimer::singleShot(1, Qt::PreciseTimer, this, &frmSplash::prepare_main_window);
         return true;
     }
     draw_piece(AtlasBlock, QRect(BarX_, 4, 8, 12));
@@ -176,10 +190,17 @@ void frmSplash::tmrSplash_Timer()
     }
 }
 
+void frmSplash::prepare_main_window()
+{
+    if (!handed_over && main_window_opener().prepare)
+        main_window_opener().prepare();
+}
+
 void frmSplash::tmrUnload_Timer()
 {
     tmrUnload->stop();
-    if (const auto& opener = main_window_opener())
-        opener();
+    handed_over = true;
+    if (const auto& open = main_window_opener().open)
+        open();
     unload();
 }

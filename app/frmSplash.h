@@ -2,9 +2,11 @@
 
 #include "platform/Form.h"
 
+#include <QImage>
 #include <QPixmap>
 
 #include <functional>
+#include <future>
 
 class QLabel;
 class QTimer;
@@ -18,8 +20,10 @@ public:
     explicit frmSplash(QWidget* parent = nullptr);
 
     // How the loading screen shows the main window when it is done; the program registers it at
-    // start, since the loading screen knows nothing of the main window's class.
-    static void set_main_window_opener(std::function<void()> opener);
+    // start, since the loading screen knows nothing of the main window's class. While the full bar
+    // waits for the hand-over, prepare (when given) builds the window, so that at the hand-over
+    // open has only to load and show it.
+    static void set_main_window_opener(std::function<void()> open, std::function<void()> prepare = {});
 
     // The timer handlers, public so tests can step the screen without waiting.
     void tmrSplash_Timer();
@@ -40,6 +44,7 @@ private:
     void build_controls();
     void show_percent();
     void draw_piece(const QRect& source, const QRect& destination);
+    void prepare_main_window();
 
     QLabel* lblCopyright = nullptr;
     QLabel* lblCaption = nullptr;
@@ -49,9 +54,12 @@ private:
     QTimer* tmrSplash = nullptr;
     QTimer* tmrUnload = nullptr;
 
+    // The background is decoded beside the window's creation and taken at the first paint.
+    std::future<QImage> background_decoding;
     QPixmap background;
     // What has been drawn into picpgb2; the box shows it and keeps it.
     QPixmap bar_canvas;
     qint32 BarX_ = 0;
     qint32 Percent_ = 0;
+    bool handed_over = false;
 };

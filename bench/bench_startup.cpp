@@ -27,6 +27,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -85,18 +86,32 @@ void close_program()
 // from entering Main (or showing the bare window) to the first paint. Prints the milliseconds.
 int cold_start(const QString& what)
 {
+    // The temporary program folder is the benchmark's own doing, not part of either start.
+    QElapsedTimer setup;
+    setup.start();
     ProgramFolder folder;
+    const qint64 setup_ns = setup.nsecsElapsed();
     QEventLoop loop;
     QElapsedTimer clock;
     FirstPaint paint(loop, clock);
     std::unique_ptr<QWidget> bare;
+    frmMain* prepared = nullptr;
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     if (what == QLatin1String("velmora")) {
-        frmSplash::set_main_window_opener([&paint] {
-            auto* window = new frmMain;
-            window->installEventFilter(&paint);
-            window->show_modeless();
-        });
+        // As the program does: the window built while the full bar waits, loaded and shown at the
+        // hand-over.
+        const auto prepare = [&paint, &prepared] {
+            if (!prepared) {
+                prepared = new frmMain;
+                prepared->installEventFilter(&paint);
+            }
+        };
+        frmSplash::set_main_window_opener(
+            [&prepared, prepare] {
+                prepare();
+                std::exchange(prepared, nullptr)->show_modeless();
+            },
+            prepare);
         clock.start();
         Main();
     } else {
@@ -107,8 +122,10 @@ int cold_start(const QString& what)
         bare->show();
     }
     loop.exec();
-    const qint64 since_process = process_clock.nsecsElapsed() - (clock.nsecsElapsed() - paint.at_ns);
+    const qint64 since_process = process_clock.nsecsElapsed() - (clock.nsecsElapsed() - paint.at_ns) - setup_ns;
     std::printf("%.3f %.3f\n", paint.at_ns / 1e6, since_process / 1e6);
+    frmSplash::set_main_window_opener(nullptr);
+    delete prepared;
     close_program();
     return paint.at_ns < 0 ? 1 : 0;
 }

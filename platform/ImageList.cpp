@@ -1,15 +1,16 @@
 #include "platform/ImageList.h"
 
-ImageList::ImageList(const QStringList& resource_paths)
+ImageList::ImageList(const QStringList& resource_paths) : paths_(resource_paths)
 {
-    pictures_.reserve(resource_paths.size());
-    for (const QString& path : resource_paths)
-        pictures_.append(QPixmap(path));
+    pictures_.resize(paths_.size());
 }
 
 QPixmap ImageList::picture(int index) const
 {
     if (index < 1 || index > count())
         return {};
-    return pictures_.at(index - 1);
+    std::optional<QPixmap>& picture = pictures_[index - 1];
+    if (!picture)
+        picture = QPixmap(paths_.at(index - 1));
+    return *picture;
 }

@@ -28,6 +28,7 @@ private slots:
     void steps_fill_the_bar_and_the_percentage();
     void each_tick_takes_two_steps_until_the_finish();
     void hand_over_shows_the_main_window_once_and_unloads();
+    void main_window_is_prepared_once_behind_the_full_bar();
     void screen_is_a_borderless_splash_with_its_lines();
 
 private:
@@ -140,6 +141,49 @@ void TestFrmSplash::hand_over_shows_the_main_window_once_and_unloads()
     QCOMPARE(Form::loaded_forms().size(), 1);
     QVERIFY(Form::loaded_instance<frmRes>());
     QCOMPARE(Form::loaded_instance<frmRes>()->ilsMen().picture(0).isNull(), true);
+}
+
+// While the full bar waits for the hand-over, the main window is prepared once, after the full bar
+// has been painted and before it is opened; a hand-over that came first leaves nothing to prepare.
+void TestFrmSplash::main_window_is_prepared_once_behind_the_full_bar()
+{
+    QStringList steps;
+    auto* label = splash->findChild<QLabel*>(QStringLiteral("lblLoad"));
+    struct PaintLog : QObject {
+        QStringList& steps;
+        QLabel* label;
+        PaintLog(QStringList& s, QLabel* l) : steps(s), label(l) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                steps << QStringLiteral("paint") + label->text();
+            return false;
+        }
+    } log(steps, label);
+    frmSplash::set_main_window_opener([&] { steps << QStringLiteral("open"); },
+                                      [&] { steps << QStringLiteral("prepare"); });
+    splash->show_modeless();
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    label->installEventFilter(&log);
+    for (int tick = 0; tick < 15; ++tick)
+        splash->tmrSplash_Timer();
+    QTRY_VERIFY(steps.contains(QStringLiteral("open")));
+    QCOMPARE(steps.count(QStringLiteral("prepare")), 1);
+    const qsizetype prepared = steps.indexOf(QStringLiteral("prepare"));
+    QVERIFY(steps.indexOf(QStringLiteral("paint 100%")) >= 0);
+    QVERIFY(steps.indexOf(QStringLiteral("paint 100%")) < prepared);
+    QVERIFY(prepared < steps.indexOf(QStringLiteral("open")));
+    QCOMPARE(steps.count(QStringLiteral("open")), 1);
+
+    // Handed over before the queued preparation ran: it does nothing.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    steps.clear();
+    splash = Form::instance<frmSplash>();
+    for (int tick = 0; tick < 15; ++tick)
+        splash->tmrSplash_Timer();
+    splash->tmrUnload_Timer();
+    QCoreApplication::processEvents();
+    QCOMPARE(steps, QStringList{QStringLiteral("open")});
 }
 
 // The loading screen is a borderless splash window with the author and version lines.
