@@ -1,14 +1,13 @@
 #include "app/frmSplash.h"
 
 #include "app/frmRes.h"
-#include "platform/Colour.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
+#include "platform/Palette.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -36,16 +35,12 @@ MainWindowOpener& main_window_opener()
     return opener;
 }
 
-QLabel* make_label(QWidget* parent, const char* name, quint32 colour)
+// The splash's labels are transparent and wrap inside their boxes.
+QLabel* make_splash_label(QWidget* parent, const char* name, quint32 colour)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
+    QLabel* label = make_label(parent, QLatin1String(name), QString(), colour);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, vb_color(colour));
-    label->setPalette(palette);
     return label;
 }
 
@@ -53,18 +48,11 @@ QLabel* make_label(QWidget* parent, const char* name, quint32 colour)
 
 frmSplash::frmSplash(QWidget* parent) : Form(parent)
 {
-    // Decoding the background takes about as long as the window system takes to create the window,
-    // so the two run side by side; without a thread to spare, the first paint decodes it.
-    background_decoding = std::async(std::launch::async | std::launch::deferred,
-                                     [] { return QImage(QStringLiteral(":/pictures/splash/background.png")); });
     // Borderless and kept out of the taskbar.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Загрузка"));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    set_back_colour(this, 0x00FFFFFF);
     setFont(fonts::tahoma(8.25));
     set_form_size_twips(this, 7500, 4500, Frame::None);
     build_controls();
@@ -77,14 +65,14 @@ void frmSplash::set_main_window_opener(std::function<void()> open, std::function
 
 void frmSplash::build_controls()
 {
-    lblCopyright = make_label(this, "lblCopyright", CopyrightColour);
+    lblCopyright = make_splash_label(this, "lblCopyright", CopyrightColour);
     place(lblCopyright, 2895, 1785, 3210, 1050);
 
-    lblCaption = make_label(this, "lblCaption", CaptionColour);
+    lblCaption = make_splash_label(this, "lblCaption", CaptionColour);
     lblCaption->setText(QStringLiteral("Пожалуйста, немного подождите: идет загрузка..."));
     place(lblCaption, 1155, 3150, 5325, 315);
 
-    lblLoad = make_label(this, "lblLoad", CaptionColour);
+    lblLoad = make_splash_label(this, "lblLoad", CaptionColour);
     lblLoad->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblLoad->setFont(fonts::tahoma(12, true));
     lblLoad->setText(QStringLiteral("0%"));
@@ -126,16 +114,15 @@ void frmSplash::form_load()
     draw_piece(AtlasMiddle, QRect(4, 0, w - 9, 19));
     draw_piece(AtlasRightEnd, QRect(w - 5, 0, 5, 19));
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centre_on_screen(this);
     tmrSplash->start();
 }
 
 void frmSplash::paintEvent(QPaintEvent* event)
 {
     Form::paintEvent(event);
-    if (background_decoding.valid())
-        background = QPixmap::fromImage(background_decoding.get());
+    if (background.isNull())
+        background = QPixmap(QStringLiteral(":/pictures/splash/background.png"));
     if (!background.isNull()) {
         QPainter painter(this);
         painter.drawPixmap(0, 0, background);

@@ -2,11 +2,9 @@
 
 #include "platform/Form.h"
 
-#include <QImage>
 #include <QPixmap>
 
 #include <functional>
-#include <future>
 
 class QLabel;
 class QTimer;
@@ -54,8 +52,7 @@ private:
     QTimer* tmrSplash = nullptr;
     QTimer* tmrUnload = nullptr;
 
-    // The background is decoded beside the window's creation and taken at the first paint.
-    std::future<QImage> background_decoding;
+    // Decoded at the first paint.
     QPixmap background;
     // What has been drawn into picpgb2; the box shows it and keeps it.
     QPixmap bar_canvas;
