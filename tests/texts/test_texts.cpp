@@ -172,12 +172,10 @@ void TestTexts::names_are_plenty_and_unrepeated_data()
 void TestTexts::names_are_plenty_and_unrepeated()
 {
     // Up to nine faces get different names drawn from the file, and the answer lists show every
-    // line of it, so each entry must be a real, unrepeated name.
+    // line of it, a comment line too, so each line must be a real, unrepeated name.
     QFETCH(QString, name);
-    const QStringList lines = lines_of(name);
-    QVERIFY(!lines.isEmpty());
-    QVERIFY2(lines.first().startsWith(QStringLiteral("//")), "no comment header");
-    const QStringList names = data_lines(name);
+    const QStringList names = lines_of(name);
+    QVERIFY(!names.isEmpty());
     const QRegularExpression first_name(QStringLiteral("^[А-Я][а-я]+$"));
     QSet<QString> seen;
     for (const QString& entry : names) {
