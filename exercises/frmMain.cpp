@@ -24,11 +24,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -57,6 +59,7 @@ constexpr std::array<int, 3> FaceLefts{405, 2235, 4005};
 constexpr std::array<int, 3> FaceTops{165, 1680, 3195};
 constexpr std::array<int, 3> NameLefts{135, 1950, 3720};
 constexpr std::array<int, 3> NameTops{1260, 2775, 4290};
+constexpr int NameListRows = 10;
 constexpr std::array<int, Rows> FrazaTops{60, 450, 840, 1245, 1635, 2025, 2415, 2805, 3210, 3615};
 constexpr std::array<int, Rows> FrazaLabelTops{30, 435, 825, 1230, 1620, 2025, 2430, 2820, 3225, 3630};
 
@@ -296,6 +299,10 @@ void frmMain::build_frame_pic()
         cmbName[k] = new QComboBox(frPic);
         cmbName[k]->setObjectName(indexed_name("cmbName", k));
         cmbName[k]->setEditable(false);
+        // The list drops down under its box and scrolls, as a list of some seventy names should,
+        // instead of the style's own popup that stands over the whole height of the screen.
+        cmbName[k]->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+        cmbName[k]->setMaxVisibleItems(NameListRows);
         set_text_colour(cmbName[k], TextColour, Tint::TextOnly);
         place(cmbName[k], NameLefts[column], NameTops[row] - 30, 1515, 315);
         cmbName[k]->hide();
@@ -709,9 +716,33 @@ QString item_number(int i)
     return QString::number(i + 1) + QLatin1Char(')');
 }
 
-// A text box shows the start of its text, however long the text is.
+// Room for text inside a single-line box: QLineEdit keeps a margin of 2 pixels on either side and
+// a pixel for the cursor.
+int text_room(const QLineEdit* box)
+{
+    const QMargins margins = box->textMargins();
+    int room = box->contentsRect().width() - margins.left() - margins.right() - 5;
+    if (box->hasFrame())
+        room -= 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    return room;
+}
+
+// A text box shows the start of its text. A text wider than the box (a long word with its mark, or
+// a wrong answer with the right one after it) is set in a smaller type, down to a floor that still
+// reads, and keeps the whole text on its tool tip in case it is cut even so.
 void set_box_text(QLineEdit* box, const QString& text)
 {
+    constexpr double SmallestPoints = 6.0;
+    constexpr double Step = 0.75;
+    QFont font = box->parentWidget()->font();
+    const bool fits = QFontMetrics(font).horizontalAdvance(text) <= text_room(box);
+    if (!fits) {
+        while (font.pointSizeF() - Step >= SmallestPoints &&
+               QFontMetrics(font).horizontalAdvance(text) > text_room(box))
+            font.setPointSizeF(font.pointSizeF() - Step);
+    }
+    box->setFont(font);
+    box->setToolTip(fits ? QString() : text);
     box->setText(text);
     box->setCursorPosition(0);
 }
@@ -897,7 +928,7 @@ bool frmMain::show_text_job()
     txtText->setPlainText(run_material::TextFull);
     for (int i = 0; i <= last; ++i) {
         set_text_colour(txtFraza[i], TextColour);
-        txtFraza[i]->clear();
+        set_box_text(txtFraza[i], QString());
         txtFraza[i]->setFrame(true);
         lblNFaraza[i]->hide();
         set_text_colour(lblNFaraza[i], TextColour);
@@ -922,6 +953,7 @@ void frmMain::show_execize(qint32 n)
         clipboard->setText(taunt);
     }
 
+    // The answers are typed from the first field on, so the keyboard goes there.
     switch (n) {
     case 1:
     case 2: {
@@ -929,9 +961,11 @@ void frmMain::show_execize(qint32 n)
                                    : last_of(modMain::ChislaObj, LastSlova, run_material::ChislaList.size());
         for (int i = 0; i <= last; ++i) {
             txt[i]->setReadOnly(false);
-            txt[i]->clear();
+            set_box_text(txt[i], QString());
             txt[i]->setFrame(true);
         }
+        if (last >= 0)
+            txt[0]->setFocus(Qt::OtherFocusReason);
         break;
     }
     case 3: {
@@ -948,6 +982,8 @@ void frmMain::show_execize(qint32 n)
             cmbName[i]->addItems(choices);
             cmbName[i]->setCurrentIndex(-1);
         }
+        if (last >= 0)
+            cmbName[0]->setFocus(Qt::OtherFocusReason);
         break;
     }
     case 4: {
@@ -955,7 +991,7 @@ void frmMain::show_execize(qint32 n)
         for (int i = 0; i <= last; ++i) {
             set_text_colour(txtFraza[i], TextColour);
             txtFraza[i]->show();
-            txtFraza[i]->clear();
+            set_box_text(txtFraza[i], QString());
             txtFraza[i]->setFrame(true);
             txtFraza[i]->setReadOnly(false);
             lblNFaraza[i]->show();
@@ -968,6 +1004,8 @@ void frmMain::show_execize(qint32 n)
         place(txtText, 45, 4020, 5295, 585);
         txtText->setPlainText(run_material::TextWithGaps);
         set_text_border(txtText, true);
+        if (last >= 0)
+            txtFraza[0]->setFocus(Qt::OtherFocusReason);
         break;
     }
     default:

@@ -3,11 +3,14 @@
 #include "app/frmRes.h"
 #include "exercises/RunMaterial.h"
 #include "platform/Colour.h"
+#include "platform/Fonts.h"
 #include "platform/Random.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
@@ -49,7 +52,11 @@ class TestExerciseRuns : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Form::set_quit_when_last_unloaded(false); }
+    void initTestCase()
+    {
+        Form::set_quit_when_last_unloaded(false);
+        fonts::load_fonts();
+    }
     void init();
     void cleanup();
 
@@ -65,6 +72,10 @@ private slots:
     void missing_material_keeps_the_exercise_idle_data();
     void missing_material_keeps_the_exercise_idle();
     void missing_material_after_a_run_drops_its_results();
+    void recall_gives_the_keyboard_to_the_first_answer_data();
+    void recall_gives_the_keyboard_to_the_first_answer();
+    void long_marks_stay_readable_in_their_box();
+    void name_lists_drop_down_under_their_box();
 
 private:
     void start(qint16 n);
@@ -502,6 +513,86 @@ void TestExerciseRuns::missing_material_after_a_run_drops_its_results()
     QVERIFY(!h->shown("frSlova"));
     QVERIFY(!h->shown("frStatistik"));
     QCOMPARE(h->caption("cmd"), QStringLiteral("Начать упражнение"));
+}
+
+void TestExerciseRuns::recall_gives_the_keyboard_to_the_first_answer_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("words") << 1 << "txt(0)";
+    QTest::newRow("numbers") << 2 << "txt(0)";
+    QTest::newRow("faces") << 3 << "cmbName(0)";
+    QTest::newRow("connected text") << 4 << "txtFraza(0)";
+}
+
+// Whether the recall comes by the countdown or by the early start, the user types the first
+// answer at once, without reaching for the mouse.
+void TestExerciseRuns::recall_gives_the_keyboard_to_the_first_answer()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, first);
+    start(qint16(exercise));
+    modMain::TimeLeft = 0;
+    h->window->tmrTime_Timer();
+    QCOMPARE(h->window->run_state(), State::Recall);
+    QCOMPARE(h->window->focusWidget(), h->find(first));
+
+    h->click(QStringLiteral("cmd"));
+    h->click(QStringLiteral("cmd"));
+    h->find(QStringLiteral("cmd"))->setFocus();
+    recall();
+    QCOMPARE(h->window->focusWidget(), h->find(first));
+}
+
+// A long word with its mark, or a wrong answer with the right one after it, is set small enough
+// to read whole in its box and keeps the whole text on its tool tip; the next run types and shows
+// in the box's own type again.
+void TestExerciseRuns::long_marks_stay_readable_in_their_box()
+{
+    h->folder->write_text("texts/slova.txt", lines({"путешественник", "кот"}));
+    modMain::SlovaObj = 0;
+    modMain::SlovaLevel = 3;
+    start(1);
+    recall();
+    h->click(QStringLiteral("cmd"));
+
+    QLineEdit* field = box("txt", 0);
+    const QFont own = h->find(QStringLiteral("frSlova"))->font();
+    const QString mark = QStringLiteral("Нет ответа (Путешественник)");
+    QCOMPARE(field->text(), mark);
+    QVERIFY2(QFontMetrics(own).horizontalAdvance(mark) > field->width(), "the mark fits unshrunk");
+    QVERIFY(field->font().pointSizeF() < own.pointSizeF());
+    QVERIFY(QFontMetrics(field->font()).horizontalAdvance(mark) <= field->width() - 5);
+    QCOMPARE(field->toolTip(), mark);
+
+    h->click(QStringLiteral("cmd"));
+    QCOMPARE(field->text(), QStringLiteral("Путешественник"));
+    QCOMPARE(field->font(), own);
+    QVERIFY(field->toolTip().isEmpty());
+    recall();
+    type_into(field, QStringLiteral("Путешественник"));
+    QCOMPARE(field->font(), own);
+    h->click(QStringLiteral("cmd"));
+    QCOMPARE(field->text(), QStringLiteral("Путешественник (ВЕРНО)"));
+    QVERIFY(QFontMetrics(field->font()).horizontalAdvance(field->text()) <= field->width() - 5);
+}
+
+// The answer list of a face opens as a short scrolling list under its box, not as a column of
+// every name of the file over the whole screen.
+void TestExerciseRuns::name_lists_drop_down_under_their_box()
+{
+    start(3);
+    recall();
+    auto* list = h->find<QComboBox>(indexed("cmbName", 0));
+    QVERIFY(list->count() > 50);
+    list->showPopup();
+    QWidget* popup = list->view()->window();
+    QTRY_VERIFY(popup->isVisible());
+    const int row = list->view()->sizeHintForRow(0);
+    QVERIFY2(popup->height() <= (list->maxVisibleItems() + 1) * row,
+             qPrintable(QStringLiteral("%1 px for rows of %2 px").arg(popup->height()).arg(row)));
+    QVERIFY(popup->geometry().top() >= list->mapToGlobal(QPoint(0, 0)).y());
+    list->hidePopup();
 }
 
 QTEST_MAIN(TestExerciseRuns)
