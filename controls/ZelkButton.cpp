@@ -863,8 +863,10 @@ bool ZelkButton::eventFilter(QObject* watched, QEvent* event)
 
 void ZelkButton::poll_hover()
 {
+    // A button whose window was hidden under the pointer is no longer under it: the poll ends
+    // rather than wake every millisecond until the pointer happens to move away.
     const QPoint at = mapFromGlobal(QCursor::pos());
-    if (at.x() >= 0 && at.y() >= 0 && at.x() <= width() && at.y() <= height())
+    if (isVisible() && at.x() >= 0 && at.y() >= 0 && at.x() <= width() && at.y() <= height())
         return;
     d->Timer1->stop();
     d->RaiseByName(MouseOutName, {});
