@@ -487,7 +487,7 @@ struct ZelkButton::Parts {
     }
 };
 
-ZelkButton::ZelkButton(QWidget* parent) : QWidget(parent), d(new Parts(this))
+ZelkButton::ZelkButton(QWidget* parent) : QWidget(parent), d(std::make_unique<Parts>(this))
 {
     d->Pic1 = new PicturePanel(this);
     d->Pic1->setObjectName(QStringLiteral("Pic1"));
@@ -521,10 +521,7 @@ ZelkButton::ZelkButton(QWidget* parent) : QWidget(parent), d(new Parts(this))
     d->layout();
 }
 
-ZelkButton::~ZelkButton()
-{
-    delete d;
-}
+ZelkButton::~ZelkButton() = default;
 
 void ZelkButton::Refresh()
 {
