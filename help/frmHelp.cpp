@@ -83,6 +83,7 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, const
 
 frmHelp::frmHelp(QWidget* parent) : Form(parent)
 {
+    setObjectName(QStringLiteral("frmHelp"));
     set_fixed_title_bar(this, MinimiseBox::No);
     setWindowTitle(QStringLiteral("Помощь"));
     setFont(fonts::tahoma(8.25));
