@@ -25,7 +25,7 @@ namespace windows {
 
 void set_opener(Window window, std::function<void()> opener)
 {
-    registry().openers.insert(int(window), std::move(opener));
+    registry().openers[int(window)] = std::move(opener);
 }
 
 void open(Window window)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 class Form;
@@ -7,8 +8,8 @@ class Form;
 // Shared routines for windows and for options.ini.
 namespace modTorvish {
 
-// The window that drag_form moves.
-extern Form* FormToDrag;
+// The window that drag_form moves; it clears itself when that window is deleted.
+extern QPointer<Form> FormToDrag;
 
 // Unloads every loaded window, last loaded first.
 void unload_all_forms();

@@ -7,7 +7,7 @@
 
 namespace modTorvish {
 
-Form* FormToDrag = nullptr;
+QPointer<Form> FormToDrag;
 
 void unload_all_forms()
 {

@@ -487,7 +487,7 @@ struct ZelkButton::Parts {
     }
 };
 
-ZelkButton::ZelkButton(QWidget* parent) : QWidget(parent), d(new Parts(this))
+ZelkButton::ZelkButton(QWidget* parent) : QWidget(parent), d(std::make_unique<Parts>(this))
 {
     d->Pic1 = new PicturePanel(this);
     d->Pic1->setObjectName(QStringLiteral("Pic1"));
@@ -521,10 +521,7 @@ ZelkButton::ZelkButton(QWidget* parent) : QWidget(parent), d(new Parts(this))
     d->layout();
 }
 
-ZelkButton::~ZelkButton()
-{
-    delete d;
-}
+ZelkButton::~ZelkButton() = default;
 
 void ZelkButton::Refresh()
 {
@@ -863,8 +860,10 @@ bool ZelkButton::eventFilter(QObject* watched, QEvent* event)
 
 void ZelkButton::poll_hover()
 {
+    // A button whose window was hidden under the pointer is no longer under it: the poll ends
+    // rather than wake every millisecond until the pointer happens to move away.
     const QPoint at = mapFromGlobal(QCursor::pos());
-    if (at.x() >= 0 && at.y() >= 0 && at.x() <= width() && at.y() <= height())
+    if (isVisible() && at.x() >= 0 && at.y() >= 0 && at.x() <= width() && at.y() <= height())
         return;
     d->Timer1->stop();
     d->RaiseByName(MouseOutName, {});

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 // The gradient push-button of every window: a two-colour gradient face with a bevel, a caption
@@ -88,7 +89,7 @@ private slots:
 
 private:
     struct Parts;
-    Parts* d;
+    std::unique_ptr<Parts> d;
 };
 
 // The stored properties that the program's buttons share (custom colours from white to the given

@@ -29,7 +29,7 @@ constexpr quint32 ExitBottomColour = 0x00ECCFC6;
 
 // The recoding key: the D key whatever the modifiers. A Russian keyboard layout gives the Cyrillic
 // letter of the same key, which must work as well.
-constexpr int KeyD = 68;
+constexpr int KeyD = Qt::Key_D;
 constexpr int KeyCyrillicVe = 0x0412;
 
 constexpr double FormWidth = 7065;
@@ -83,6 +83,7 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, const
 
 frmHelp::frmHelp(QWidget* parent) : Form(parent)
 {
+    setObjectName(QStringLiteral("frmHelp"));
     set_fixed_title_bar(this, MinimiseBox::No);
     setWindowTitle(QStringLiteral("Помощь"));
     setFont(fonts::tahoma(8.25));

@@ -10,23 +10,14 @@ namespace options_save {
 
 namespace {
 
-struct Entry {
-    const char* key;
-    QString value;
-};
+using modMain::Option;
 
-struct PageKeys {
-    const char* section;
-    const char* time;
-    const char* count;
-    const char* choice;
-};
-
-constexpr std::array<PageKeys, PageCount> Keys{{
-    {"exercise1_slova", "SlovaTime", "SlovaObj", "SlovaLevel"},
-    {"exercise2_chisla", "ChislaTime", "ChislaObj", "ChislaLevel"},
-    {"exercise3_pic", "picTime", "picObj", "picPol"},
-    {"exercise4_text", "textTime", "textObj", "textHelp"},
+// Each page's three settings in the order the save writes them: time, count, choice.
+constexpr std::array<std::array<Option, 3>, PageCount> PageOptions{{
+    {Option::SlovaTime, Option::SlovaObj, Option::SlovaLevel},
+    {Option::ChislaTime, Option::ChislaObj, Option::ChislaLevel},
+    {Option::PicTime, Option::PicObj, Option::PicPol},
+    {Option::TextTime, Option::TextObj, Option::TextHelp},
 }};
 
 bool is_zero(const QString& text, const QLocale& locale)
@@ -92,11 +83,10 @@ SaveResult save_pages(const Pages& pages, const QString& file, const QLocale& lo
         const std::optional<std::array<QString, 3>> values = assign(page, input, locale);
         if (!values)
             return {Outcome::Failed, page};
-        const PageKeys& keys = Keys[size_t(page - 1)];
-        const QString section = QString::fromLatin1(keys.section);
-        for (const Entry& entry :
-             {Entry{keys.time, (*values)[0]}, Entry{keys.count, (*values)[1]}, Entry{keys.choice, (*values)[2]}}) {
-            if (!modTorvish::write_ini(file, section, QString::fromLatin1(entry.key), entry.value))
+        const std::array<Option, 3>& options = PageOptions[size_t(page - 1)];
+        for (size_t i = 0; i < options.size(); ++i) {
+            const modMain::OptionKey& key = modMain::option_key(options[i]);
+            if (!modTorvish::write_ini(file, QLatin1String(key.section), QLatin1String(key.key), (*values)[i]))
                 return {Outcome::WriteFailed, page};
         }
     }

@@ -78,6 +78,7 @@ template <size_t N> void choose_level(const std::array<QRadioButton*, N>& option
 
 frmOptions::frmOptions(QWidget* parent) : Form(parent)
 {
+    setObjectName(QStringLiteral("frmOptions"));
     set_fixed_title_bar(this, MinimiseBox::No);
     setWindowTitle(QStringLiteral("Опции"));
     setFont(fonts::tahoma(9.75));

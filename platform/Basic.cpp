@@ -1,8 +1,9 @@
 #include "platform/Basic.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -79,14 +80,18 @@ double val_radix(const QString& text, qsizetype pos, int radix)
     return double(qint32(quint32(value)));
 }
 
-// %.15G: at most 15 significant digits, exponent form below 1E-4 and from 1E15 on.
+// At most 15 significant digits, exponent form below 1E-4 and from 1E15 on, always with '.': the
+// C library's printf would take the decimal comma of a Russian system locale.
 std::string g15(double value)
 {
     if (value == 0.0)
         return "0";
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    return buffer;
+    const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::general, 15);
+    std::string text(buffer, result.ptr);
+    for (char& c : text)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return text;
 }
 
 } // namespace
@@ -261,8 +266,9 @@ QString format_zeros(double value, int digits)
         return QString::fromLatin1(g15(value));
     // Round on the 15 significant decimal digits the number shows, a half away from zero.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-    const std::string text = buffer;
+    const auto printed =
+        std::to_chars(std::begin(buffer), std::end(buffer), std::fabs(value), std::chars_format::scientific, 14);
+    const std::string text(buffer, printed.ptr);
     const auto e = text.find('e');
     std::string mantissa = text.substr(0, 1) + text.substr(2, e - 2); // 15 digits
     const int exponent = std::stoi(text.substr(e + 1));

@@ -108,6 +108,7 @@ QLabel* make_bold_label(QWidget* parent, const QString& name, const QString& tex
 
 frmGame::frmGame()
 {
+    setObjectName(QStringLiteral("frmGame"));
     prepare_window(this, QStringLiteral("Я устал"), 6975, 5985);
     build_controls();
 }

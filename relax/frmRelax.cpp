@@ -27,6 +27,7 @@ constexpr double TextPoints = 8.25;
 
 frmRelax::frmRelax()
 {
+    setObjectName(QStringLiteral("frmRelax"));
     prepare_window(this, QStringLiteral("Я устал"), 6975, 5985);
     build_controls();
 }

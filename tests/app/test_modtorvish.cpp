@@ -38,6 +38,7 @@ private slots:
     void write_ini_reports_a_failed_write();
     void unload_all_forms_goes_last_loaded_first();
     void drag_form_without_a_window_does_nothing();
+    void drag_form_after_the_window_went_does_nothing();
 };
 
 void TestModTorvish::write_ini_keeps_a_value_on_one_line_data()
@@ -97,6 +98,20 @@ void TestModTorvish::drag_form_without_a_window_does_nothing()
     modTorvish::FormToDrag = &form;
     modTorvish::drag_form(); // not shown yet: no window to move
     modTorvish::FormToDrag = nullptr;
+}
+
+// The window to drag may have been unloaded and deleted since it was named; a drag then moves nothing.
+void TestModTorvish::drag_form_after_the_window_went_does_nothing()
+{
+    auto* form = new NamedForm(QStringLiteral("frmMain"));
+    form->load();
+    form->show();
+    modTorvish::FormToDrag = form;
+    form->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!modTorvish::FormToDrag);
+    modTorvish::drag_form();
+    unload_log().clear();
 }
 
 QTEST_MAIN(TestModTorvish)

@@ -114,6 +114,7 @@ private slots:
     void drag_out_gives_no_click();
     void double_click_second_press_only_releases();
     void hover_in_and_out_alternate();
+    void hover_ends_when_the_window_hides();
     void space_and_enter_give_key_events_only();
     void disabled_button_raises_nothing_and_looks_the_same();
     void host_writing_arguments_changes_nothing();
@@ -539,6 +540,21 @@ void TestZelkButton::hover_in_and_out_alternate()
 
     QTest::mouseMove(b.part("Label1"), QPoint(1, 1));
     QCOMPARE(b.take(), (QStringList{"MouseIn", "MouseMove(0,0,15,15)"}));
+}
+
+// A window hidden with the pointer over its button ends the hover: MouseOut, and the poll stops.
+void TestZelkButton::hover_ends_when_the_window_hides()
+{
+    Bench b;
+    auto* timer = b.button->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QCursor::setPos(b.part("Pic1")->mapToGlobal(QPoint(10, 10)));
+    QTest::mouseMove(b.part("Pic1"), QPoint(10, 10));
+    QVERIFY(timer->isActive());
+    b.take();
+    b.host->hide();
+    b.poll();
+    QVERIFY(!timer->isActive());
+    QCOMPARE(b.take(), (QStringList{"MouseOut"}));
 }
 
 // Space and Enter on the focused button raise key events only, never a click.

@@ -1,13 +1,54 @@
 #include "platform/Basic.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <clocale>
 #include <limits>
+#include <memory>
 
 namespace {
 
 const QLocale russian(QLocale::Russian, QLocale::Russia);
 const QLocale english(QLocale::English, QLocale::UnitedStates);
+
+// Switches the C library's numbers to a Russian locale, whose decimal separator is a comma, as a
+// Russian desktop session has them; builds that locale in a temporary folder when the system has
+// none installed. Restores the C locale when it goes.
+class RussianProcessLocale {
+public:
+    RussianProcessLocale()
+    {
+        for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "ru_RU"}) {
+            if (std::setlocale(LC_NUMERIC, name)) {
+                active_ = true;
+                return;
+            }
+        }
+        folder_ = std::make_unique<QTemporaryDir>();
+        const QString compiled = folder_->filePath(QStringLiteral("ru_RU.UTF-8"));
+        if (QProcess::execute(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("ru_RU"),
+                                                            QStringLiteral("-f"), QStringLiteral("UTF-8"), compiled}) !=
+            0)
+            return;
+        qputenv("LOCPATH", folder_->path().toLocal8Bit());
+        active_ = std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") != nullptr;
+    }
+    ~RussianProcessLocale()
+    {
+        std::setlocale(LC_NUMERIC, "C");
+        qunsetenv("LOCPATH");
+    }
+    RussianProcessLocale(const RussianProcessLocale&) = delete;
+    RussianProcessLocale& operator=(const RussianProcessLocale&) = delete;
+
+    bool active() const { return active_ && std::localeconv()->decimal_point == QByteArray(","); }
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    bool active_ = false;
+};
 
 } // namespace
 
@@ -28,6 +69,7 @@ private slots:
     void round_to_16_bits();
     void format_zeros_data();
     void format_zeros();
+    void numbers_ignore_the_process_locale();
     void case_mapping_keeps_length();
     void trim_spaces_only();
 };
@@ -221,6 +263,21 @@ void TestBasic::format_zeros()
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(basic::format_zeros(value, 3), expected);
+}
+
+// A Russian session gives the C library a decimal comma; options.ini must still get " .5", and the
+// shown numbers the separator of the locale they are asked for.
+void TestBasic::numbers_ignore_the_process_locale()
+{
+    const RussianProcessLocale session;
+    if (!session.active())
+        QSKIP("no Russian locale can be set for the C library here");
+    QCOMPARE(basic::str(0.5), QStringLiteral(" .5"));
+    QCOMPARE(basic::str(-2.25), QStringLiteral("-2.25"));
+    QCOMPARE(basic::cstr(12.5, english), QStringLiteral("12.5"));
+    QCOMPARE(basic::cstr(12.5, russian), QStringLiteral("12,5"));
+    QCOMPARE(basic::cstr(1e-5, english), QStringLiteral("1E-05"));
+    QCOMPARE(basic::format_zeros(2.5, 3), QStringLiteral("003"));
 }
 
 // Answers are compared upper-cased; Cyrillic letters and ё map, and nothing changes length.
