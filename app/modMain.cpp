@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace modMain {
@@ -78,11 +79,6 @@ qint32 read_whole(Option option, std::optional<qint32> last_index = std::nullopt
     return *value;
 }
 
-bool fits_32_bits(double value)
-{
-    return value >= double(std::numeric_limits<qint32>::min()) && value <= double(std::numeric_limits<qint32>::max());
-}
-
 } // namespace
 
 void load_options()
@@ -94,7 +90,8 @@ void load_options()
     ChislaObj = read_whole(Option::ChislaObj, 19);
     // The bound itself may be fractional; only one whose drawn numbers would leave 32 bits is refused.
     const double bound = read_number(Option::ChislaLevel);
-    ChislaLevel = fits_32_bits(bound) ? bound : double(option_key(Option::ChislaLevel).default_value);
+    // A bound whose drawn numbers would not fit 32 bits takes the default.
+    ChislaLevel = std::abs(bound) <= max_numbers_bound ? bound : double(option_key(Option::ChislaLevel).default_value);
     PicTime = read_whole(Option::PicTime);
     PicObj = read_whole(Option::PicObj, 8);
     PicPol = basic::cstr(read_number(Option::PicPol));

@@ -41,6 +41,9 @@ extern qint32 TimeLeft;
 // Builds OptionsPath, TextsPath and HelpPath from the program folder (Main does this at start).
 void build_paths(const QString& program_folder);
 
+// Largest magnitude of a numbers bound whose draws all fit a 32-bit signed integer.
+inline constexpr double max_numbers_bound = 2147483648.0;
+
 // The bound as a number: a typed text read in the user's number format (0 when it does not read).
 double chisla_bound_value(const ChislaBound& bound);
 // The bound as the options dialog shows it: the number in the user's format, or the typed text.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/modMain.h"
 #include "exercises/Outcome.h"
 
 #include <QList>
@@ -31,9 +32,6 @@ QString shown_word(const QString& word);
 // repetition, one value per word, in their shown form.
 Outcome<QStringList> draw_words(const QStringList& data_lines, qint32 level, qint32 last, const QString& path,
                                 const RandomSource& random = program_random());
-
-// Largest magnitude of a numbers bound whose draws all fit a 32-bit signed integer.
-inline constexpr double max_numbers_bound = 2147483648.0;
 
 // The numbers of a run: floor(bound * r) with r in single precision, one value per number, then
 // one more for each number that came out 0.

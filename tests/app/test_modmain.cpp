@@ -129,6 +129,8 @@ void TestModMain::reading_data()
     QTest::newRow("negative bound taken as read")
         << "[exercise2_chisla]\nChislaLevel=-10" << Option::ChislaLevel << "-10";
     QTest::newRow("bound past 32 bits") << "[exercise2_chisla]\nChislaLevel=3e9" << Option::ChislaLevel << "100";
+    QTest::newRow("largest bound whose numbers fit 32 bits")
+        << "[exercise2_chisla]\nChislaLevel=-2147483648" << Option::ChislaLevel << "-2147483648";
     QTest::newRow("gender as text") << "[exercise3_pic]\npicPol= 2" << Option::PicPol << "2";
     QTest::newRow("gender word reads 0") << "[exercise3_pic]\npicPol=abc" << Option::PicPol << "0";
     QTest::newRow("gender fraction in the locale") << "[exercise3_pic]\npicPol=1.5" << Option::PicPol << "1,5";
