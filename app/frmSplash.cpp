@@ -6,6 +6,8 @@
 #include "platform/Geometry.h"
 #include "platform/Palette.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -27,7 +29,11 @@ constexpr QRect AtlasBlock(23, 5, 8, 12);
 struct MainWindowOpener {
     std::function<void()> open;
     std::function<void()> prepare;
+    QStringList pictures;
 };
+
+// Posted at the repaint's own low priority, so it is handled after the step's repaint.
+const QEvent::Type DecodePicture = QEvent::Type(QEvent::registerEventType());
 
 MainWindowOpener& main_window_opener()
 {
@@ -58,9 +64,9 @@ frmSplash::frmSplash(QWidget* parent) : Form(parent)
     build_controls();
 }
 
-void frmSplash::set_main_window_opener(std::function<void()> open, std::function<void()> prepare)
+void frmSplash::set_main_window_opener(std::function<void()> open, std::function<void()> prepare, QStringList pictures)
 {
-    main_window_opener() = {std::move(open), std::move(prepare)};
+    main_window_opener() = {std::move(open), std::move(prepare), std::move(pictures)};
 }
 
 void frmSplash::build_controls()
@@ -175,6 +181,24 @@ void frmSplash::tmrSplash_Timer()
         if (splash_step())
             return;
     }
+    // A step costs a fraction of the tick; the rest is idle until the next one.
+    if (pictures_decoded < main_window_opener().pictures.size())
+        QCoreApplication::postEvent(this, new QEvent(DecodePicture), Qt::LowEventPriority);
+}
+
+void frmSplash::customEvent(QEvent* event)
+{
+    if (event->type() == DecodePicture)
+        decode_next_picture();
+    else
+        Form::customEvent(event);
+}
+
+void frmSplash::decode_next_picture()
+{
+    const QStringList& pictures = main_window_opener().pictures;
+    if (!handed_over && pictures_decoded < pictures.size())
+        cached_picture(pictures.at(pictures_decoded++));
 }
 
 void frmSplash::prepare_main_window()

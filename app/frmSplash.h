@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 
 #include <QPixmap>
+#include <QStringList>
 
 #include <functional>
 
@@ -20,8 +21,10 @@ public:
     // How the loading screen shows the main window when it is done; the program registers it at
     // start, since the loading screen knows nothing of the main window's class. While the full bar
     // waits for the hand-over, prepare (when given) builds the window, so that at the hand-over
-    // open has only to load and show it.
-    static void set_main_window_opener(std::function<void()> open, std::function<void()> prepare = {});
+    // open has only to load and show it. While the bar fills, the window's pictures are decoded into
+    // the pixmap cache, one in the idle time after each step's repaint, where building it finds them.
+    static void set_main_window_opener(std::function<void()> open, std::function<void()> prepare = {},
+                                       QStringList pictures = {});
 
     // The timer handlers, public so tests can step the screen without waiting.
     void tmrSplash_Timer();
@@ -37,12 +40,14 @@ public:
 protected:
     void form_load() override;
     void paintEvent(QPaintEvent* event) override;
+    void customEvent(QEvent* event) override;
 
 private:
     void build_controls();
     void show_percent();
     void draw_piece(const QRect& source, const QRect& destination);
     void prepare_main_window();
+    void decode_next_picture();
 
     QLabel* lblCopyright = nullptr;
     QLabel* lblCaption = nullptr;
@@ -59,4 +64,5 @@ private:
     qint32 BarX_ = 0;
     qint32 Percent_ = 0;
     bool handed_over = false;
+    qsizetype pictures_decoded = 0;
 };

@@ -26,7 +26,8 @@ int main(int argc, char* argv[])
                                       [&prepared] {
                                           if (!prepared)
                                               prepared = std::make_unique<frmMain>();
-                                      });
+                                      },
+                                      frmMain::pictures());
     windows::set_opener(windows::Window::Help, [] { Form::instance<frmHelp>()->show_modal(); });
     windows::set_opener(windows::Window::Relax, [] { Form::instance<frmRelax>()->show_modal(); });
     windows::set_opener(windows::Window::Options, [] { Form::instance<frmOptions>()->show_modal(); });

@@ -111,7 +111,7 @@ int cold_start(const QString& what)
                 prepare();
                 std::exchange(prepared, nullptr)->show_modeless();
             },
-            prepare);
+            prepare, frmMain::pictures());
         clock.start();
         Main();
     } else {

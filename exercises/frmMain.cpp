@@ -48,6 +48,14 @@ constexpr quint32 EffectColour = 0x0080542D;
 constexpr quint32 LightButton = 0x00DCC5B4;
 constexpr quint32 PinkButton = 0x00ECCFC6;
 
+const QString HeaderPicture = QStringLiteral(":/pictures/main/header.png");
+const QString StripPicture = QStringLiteral(":/pictures/main/strip.png");
+const QString BeginPicture = QStringLiteral(":/pictures/main/begin.png");
+const QString ManPicture = QStringLiteral(":/pictures/main/man.png");
+const QString ClockPicture = QStringLiteral(":/pictures/main/clock.png");
+const QString YesPicture = QStringLiteral(":/pictures/main/yes.png");
+const QString NoPicture = QStringLiteral(":/pictures/main/no.png");
+
 constexpr double FormWidth = 8370;
 constexpr double FormHeight = 8300;
 constexpr qint32 LastExercise = 4;
@@ -171,6 +179,11 @@ frmMain::frmMain(QWidget* parent) : Form(parent)
     build_controls();
 }
 
+QStringList frmMain::pictures()
+{
+    return {StripPicture, ClockPicture, YesPicture, NoPicture, ManPicture, HeaderPicture, BeginPicture};
+}
+
 frmMain::~frmMain()
 {
     if (windows::main_form() == this)
@@ -205,7 +218,7 @@ void frmMain::build_controls()
 
 void frmMain::build_header()
 {
-    imgHeader = make_picture(this, QStringLiteral("imgHeader"), QStringLiteral(":/pictures/main/header.png"));
+    imgHeader = make_picture(this, QStringLiteral("imgHeader"), HeaderPicture);
     place(imgHeader, 0, 0, 8250, 1665);
 
     lblVersion = make_line_label(this, QStringLiteral("lblVersion"), {}, VersionColour);
@@ -228,18 +241,17 @@ void frmMain::build_header()
                            QStringLiteral("Память это основа личности, поэтому развивать ее очень важно /Варнел/"));
     place(lblChitata, 6945, 150, 1185, 1425);
 
-    const QString strip = QStringLiteral(":/pictures/main/strip.png");
-    linUp = make_picture(this, QStringLiteral("linUp"), strip);
+    linUp = make_picture(this, QStringLiteral("linUp"), StripPicture);
     place(linUp, 0, 1665, 9930, 15);
-    linDown = make_picture(this, QStringLiteral("linDown"), strip);
+    linDown = make_picture(this, QStringLiteral("linDown"), StripPicture);
     place(linDown, 0, 6600, 9930, 15);
-    lin1 = make_picture(this, QStringLiteral("lin1"), strip);
+    lin1 = make_picture(this, QStringLiteral("lin1"), StripPicture);
     place(lin1, 0, 7140, 9930, 15);
 }
 
 void frmMain::build_exercise_area()
 {
-    imgBegin = make_picture(this, QStringLiteral("imgBegin"), QStringLiteral(":/pictures/main/begin.png"));
+    imgBegin = make_picture(this, QStringLiteral("imgBegin"), BeginPicture);
     place(imgBegin, 1665, 1680, 3915, 4920);
 
     lblBegin = make_wrapped_label(this, QStringLiteral("lblBegin"));
@@ -312,10 +324,10 @@ void frmMain::build_frame_pic()
         place(imgRezult[k], FaceLefts[column] + 105, FaceTops[row] + 105, 750, 750);
         imgRezult[k]->hide();
     }
-    imgYes = make_picture(frPic, QStringLiteral("imgYes"), QStringLiteral(":/pictures/main/yes.png"));
+    imgYes = make_picture(frPic, QStringLiteral("imgYes"), YesPicture);
     place(imgYes, 0, 0, 750, 750);
     imgYes->hide();
-    imgNo = make_picture(frPic, QStringLiteral("imgNo"), QStringLiteral(":/pictures/main/no.png"));
+    imgNo = make_picture(frPic, QStringLiteral("imgNo"), NoPicture);
     place(imgNo, 0, 0, 750, 750);
     imgNo->hide();
 }
@@ -350,7 +362,7 @@ void frmMain::build_frame_text()
 
 void frmMain::build_right_column()
 {
-    imgMan = make_picture(this, QStringLiteral("imgMan"), QStringLiteral(":/pictures/main/man.png"));
+    imgMan = make_picture(this, QStringLiteral("imgMan"), ManPicture);
     place(imgMan, 5715, 1800, 2430, 3345);
 
     frInfo = make_panel(this, QStringLiteral("frInfo"), lblCaptionInfo, QStringLiteral("lblCaptionInfo"),
@@ -360,7 +372,7 @@ void frmMain::build_right_column()
 
     frTime = make_panel(this, QStringLiteral("frTime"), lblCapTime, QStringLiteral("lblCapTime"),
                         QStringLiteral("Осталось времени:"));
-    imgClock = make_picture(frTime, QStringLiteral("imgClock"), QStringLiteral(":/pictures/main/clock.png"));
+    imgClock = make_picture(frTime, QStringLiteral("imgClock"), ClockPicture);
     place(imgClock, 165, 495, 525, 540);
     lblTime = make_line_label(frTime, QStringLiteral("lblTime"));
     lblTime->setFont(fonts::tahoma(12, true));

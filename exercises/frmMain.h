@@ -2,6 +2,8 @@
 
 #include "platform/Form.h"
 
+#include <QStringList>
+
 #include <array>
 
 class QComboBox;
@@ -24,6 +26,10 @@ public:
 
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
+
+    // The window's pictures, the smallest first: loaded ahead of its construction, they are found in
+    // the pixmap cache when it is built.
+    static QStringList pictures();
 
     // The exit: asks once, then closes every window and removes the help working copy. Returns the
     // cancel flag of the window's unload: 0 lets it close, 1 keeps it open.

@@ -2,7 +2,10 @@
 
 #include "platform/Palette.h"
 
+#include <QImageReader>
 #include <QLabel>
+#include <QPixmap>
+#include <QPixmapCache>
 
 QString indexed_name(const QString& name, int index)
 {
@@ -14,13 +17,25 @@ QString indexed_name(const char* name, int index)
     return indexed_name(QString::fromLatin1(name), index);
 }
 
+QPixmap cached_picture(const QString& resource)
+{
+    QPixmap picture;
+    if (!QPixmapCache::find(resource, &picture)) {
+        QImageReader reader(resource);
+        picture = QPixmap::fromImageReader(&reader);
+        if (!picture.isNull())
+            QPixmapCache::insert(resource, picture);
+    }
+    return picture;
+}
+
 QLabel* make_picture(QWidget* parent, const QString& name, const QString& resource)
 {
     auto* picture = new QLabel(parent);
     picture->setObjectName(name);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (!resource.isEmpty())
-        picture->setPixmap(QPixmap(resource));
+        picture->setPixmap(cached_picture(resource));
     return picture;
 }
 

@@ -1,12 +1,14 @@
 #include "app/Main.h"
 #include "app/frmRes.h"
 #include "app/frmSplash.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "tests/support/ProgramFolder.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QTest>
 #include <QTimer>
 
@@ -29,6 +31,7 @@ private slots:
     void each_tick_takes_two_steps_until_the_finish();
     void hand_over_shows_the_main_window_once_and_unloads();
     void main_window_is_prepared_once_behind_the_full_bar();
+    void main_window_pictures_are_decoded_one_a_tick_while_the_bar_fills();
     void screen_is_a_borderless_splash_with_its_lines();
 
 private:
@@ -184,6 +187,37 @@ void TestFrmSplash::main_window_is_prepared_once_behind_the_full_bar()
     splash->tmrUnload_Timer();
     QCoreApplication::processEvents();
     QCOMPARE(steps, QStringList{QStringLiteral("open")});
+}
+
+// The main window's pictures go into the pixmap cache one a tick, in the idle time after the tick,
+// all of them before the bar is full; a picture control made afterwards shows the cached one.
+void TestFrmSplash::main_window_pictures_are_decoded_one_a_tick_while_the_bar_fills()
+{
+    const QStringList pictures{QStringLiteral(":/pictures/main/clock.png"), QStringLiteral(":/pictures/main/yes.png"),
+                               QStringLiteral(":/pictures/main/no.png")};
+    const auto cached = [](const QString& path) {
+        QPixmap picture;
+        return QPixmapCache::find(path, &picture);
+    };
+    QPixmapCache::clear();
+    frmSplash::set_main_window_opener([] {}, {}, pictures);
+    splash->show_modeless();
+    splash->tmrSplash_Timer();
+    QVERIFY(!cached(pictures[0]));
+    QCoreApplication::processEvents();
+    QVERIFY(cached(pictures[0]));
+    QVERIFY(!cached(pictures[1]));
+    for (int tick = 1; tick < 3; ++tick) {
+        splash->tmrSplash_Timer();
+        QCoreApplication::processEvents();
+    }
+    for (const QString& path : pictures)
+        QVERIFY(cached(path));
+
+    QPixmap decoded;
+    QPixmapCache::find(pictures[0], &decoded);
+    QWidget window;
+    QCOMPARE(make_picture(&window, QStringLiteral("img"), pictures[0])->pixmap().cacheKey(), decoded.cacheKey());
 }
 
 // The loading screen is a borderless splash window with the author and version lines.
