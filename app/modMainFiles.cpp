@@ -26,20 +26,27 @@ void prepare_help_files()
         return;
     }
     // The stored file is coded exactly when it holds a reversed terminator.
-    bool stored_coded = stored->contains(QLatin1String(".DNE"));
-    if (!stored_coded) {
+    const bool stored_coded = stored->contains(QLatin1String(".DNE"));
+    QString plain = *stored;
+    if (stored_coded) {
+        // The code page has one byte a character, so the decoded text reverses the coded one.
+        std::reverse(plain.begin(), plain.end());
+    } else {
         const CodeResult result = reverse_file(HelpPath, false);
-        if (result != CodeResult::Done)
+        if (result != CodeResult::Done) {
             message_box(code_file_message(result, HelpPath), MsgButtons::Ok, MsgIcon::Critical,
                         QStringLiteral("Ошибка"));
-        stored_coded = result == CodeResult::Done;
+            // The stored file could not be coded and is still plain: the working copy is that text.
+            fso::write_scratch(HelpWorkPath, plain);
+            return;
+        }
     }
-    if (stored_coded) {
-        fso::copy_file(HelpPath, HelpWorkPath);
-        code_file(HelpWorkPath, false);
-    } else {
-        // The stored file could not be coded and is still plain: the working copy is that text.
-        fso::write_all(HelpWorkPath, *stored);
+    // The working copy is written once, already decoded.
+    if (!fso::write_scratch(HelpWorkPath, plain)) {
+        // Told as a copy that could not be decoded has always been told.
+        const CodeResult result = fso::file_exists(HelpWorkPath) ? CodeResult::Unwritable : CodeResult::Missing;
+        message_box(code_file_message(result, HelpWorkPath), MsgButtons::Ok, MsgIcon::Critical,
+                    QStringLiteral("Ошибка"));
     }
 }
 

@@ -93,6 +93,15 @@ bool write_all(const QString& path, const QString& text)
     return replace_bytes(path, cp1251::encode(text));
 }
 
+bool write_scratch(const QString& path, const QString& text)
+{
+    if (!can_replace(path))
+        return false;
+    const QByteArray bytes = cp1251::encode(text);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+}
+
 TextStream::TextStream(const QString& path)
 {
     if (auto text = fso::read_all(path)) {

@@ -24,6 +24,10 @@ bool can_replace(const QString& path);
 std::optional<QString> read_all(const QString& path);
 // Replaces the file's text; the old file stays whole when the write fails.
 bool write_all(const QString& path, const QString& text);
+// Rewrites a scratch file in place, without the temporary file and the sync to disk that keep a
+// stored file whole: for a copy that is made afresh at every start and removed at the exit, where a
+// write cut short costs nothing. A read-only file is refused, as write_all refuses it.
+bool write_scratch(const QString& path, const QString& text);
 
 // A reading stream over a whole file: ReadLine gives the text up to the next LF, a CR before it
 // dropped; a lone CR stays in the line. A file that ends with a line break has no extra empty line.

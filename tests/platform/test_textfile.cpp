@@ -18,6 +18,7 @@ private slots:
     void huge_file_reads_nothing();
     void copy_replaces_and_leaves_a_writable_copy();
     void copy_of_missing_source_fails();
+    void scratch_write_replaces_the_text_and_refuses_a_read_only_file();
     void failed_write_keeps_the_old_file();
     void write_replaces_in_one_step();
     void delete_file_reports_missing();
@@ -118,6 +119,22 @@ void TestTextFile::copy_of_missing_source_fails()
     const QString copy = dir_.file(QStringLiteral("copy.txt"));
     QVERIFY(!fso::copy_file(dir_.file(QStringLiteral("nothing.txt")), copy));
     QVERIFY(!fso::file_exists(copy));
+}
+
+// A scratch copy is rewritten whole in code page 1251, shorter text included; a read-only one is
+// left as it is.
+void TestTextFile::scratch_write_replaces_the_text_and_refuses_a_read_only_file()
+{
+    const QString copy = dir_.file(QStringLiteral("stored.txt_decode"));
+    dir_.write(QStringLiteral("stored.txt_decode"), "old and longer\r\n");
+    QVERIFY(fso::write_scratch(copy, QStringLiteral("Ёж\r\n")));
+    QCOMPARE(dir_.read(QStringLiteral("stored.txt_decode")), QByteArray("\xa8\xe6\r\n"));
+
+    QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ReadUser));
+    QVERIFY(!fso::write_scratch(copy, QStringLiteral("new")));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(dir_.read(QStringLiteral("stored.txt_decode")), QByteArray("\xa8\xe6\r\n"));
+    QVERIFY(!fso::write_scratch(dir_.file(QStringLiteral("no folder/copy.txt")), QStringLiteral("new")));
 }
 
 // A write that cannot complete leaves the old file whole.
