@@ -32,8 +32,9 @@ struct MainWindowOpener {
     QStringList pictures;
 };
 
-// Posted at the repaint's own low priority, so it is handled after the step's repaint.
-const QEvent::Type DecodePicture = QEvent::Type(QEvent::registerEventType());
+// Posted at the repaint's own low priority, so it is handled after the step's repaint: one picture
+// decoded or one font opened.
+const QEvent::Type WarmUpStep = QEvent::Type(QEvent::registerEventType());
 
 MainWindowOpener& main_window_opener()
 {
@@ -182,23 +183,27 @@ void frmSplash::tmrSplash_Timer()
             return;
     }
     // A step costs a fraction of the tick; the rest is idle until the next one.
-    if (pictures_decoded < main_window_opener().pictures.size())
-        QCoreApplication::postEvent(this, new QEvent(DecodePicture), Qt::LowEventPriority);
+    if (pictures_decoded < main_window_opener().pictures.size() || fonts_warmed < fonts::house_font_count())
+        QCoreApplication::postEvent(this, new QEvent(WarmUpStep), Qt::LowEventPriority);
 }
 
 void frmSplash::customEvent(QEvent* event)
 {
-    if (event->type() == DecodePicture)
-        decode_next_picture();
+    if (event->type() == WarmUpStep)
+        decode_next_piece();
     else
         Form::customEvent(event);
 }
 
-void frmSplash::decode_next_picture()
+void frmSplash::decode_next_piece()
 {
+    if (handed_over)
+        return;
     const QStringList& pictures = main_window_opener().pictures;
-    if (!handed_over && pictures_decoded < pictures.size())
+    if (pictures_decoded < pictures.size())
         cached_picture(pictures.at(pictures_decoded++));
+    else if (fonts_warmed < fonts::house_font_count())
+        fonts::warm_up(fonts::house_font(fonts_warmed++));
 }
 
 void frmSplash::prepare_main_window()

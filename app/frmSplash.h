@@ -22,7 +22,8 @@ public:
     // start, since the loading screen knows nothing of the main window's class. While the full bar
     // waits for the hand-over, prepare (when given) builds the window, so that at the hand-over
     // open has only to load and show it. While the bar fills, the window's pictures are decoded into
-    // the pixmap cache, one in the idle time after each step's repaint, where building it finds them.
+    // the pixmap cache, one in the idle time after each step's repaint, where building it finds them;
+    // then the program's fonts are opened, one a step, so its first text costs the window nothing.
     static void set_main_window_opener(std::function<void()> open, std::function<void()> prepare = {},
                                        QStringList pictures = {});
 
@@ -47,7 +48,7 @@ private:
     void show_percent();
     void draw_piece(const QRect& source, const QRect& destination);
     void prepare_main_window();
-    void decode_next_picture();
+    void decode_next_piece();
 
     QLabel* lblCopyright = nullptr;
     QLabel* lblCaption = nullptr;
@@ -65,4 +66,5 @@ private:
     qint32 Percent_ = 0;
     bool handed_over = false;
     qsizetype pictures_decoded = 0;
+    qsizetype fonts_warmed = 0;
 };

@@ -1,7 +1,10 @@
 #include "platform/Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
+
+#include <array>
 
 namespace {
 
@@ -12,6 +15,13 @@ struct Loaded {
     bool tried = false;
     bool ok = false;
 };
+
+struct HouseFont {
+    double points;
+    bool bold;
+};
+constexpr std::array<HouseFont, 6> HouseFonts{
+    {{8.25, true}, {9.75, false}, {9.75, true}, {9, true}, {6, false}, {8.25, false}}};
 
 Loaded& loaded()
 {
@@ -59,6 +69,22 @@ QFont tahoma(double points, bool bold)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+qsizetype house_font_count()
+{
+    return qsizetype(HouseFonts.size());
+}
+
+QFont house_font(qsizetype index)
+{
+    const HouseFont& face = HouseFonts.at(std::size_t(index));
+    return tahoma(face.points, face.bold);
+}
+
+void warm_up(const QFont& font)
+{
+    QFontMetrics(font).horizontalAdvance(QStringLiteral("Начать упражнение Velmora 0123456789"));
 }
 
 } // namespace fonts

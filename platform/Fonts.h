@@ -15,4 +15,12 @@ QString tahoma_family();
 // Tahoma of that size in points, bold or not.
 QFont tahoma(double points, bool bold = false);
 
+// How many sizes of Tahoma the windows draw in, and the index'th of them.
+qsizetype house_font_count();
+QFont house_font(qsizetype index);
+
+// Opens the font and lays out a few Cyrillic and Latin letters in it, so that its first real use
+// finds it ready in the font cache.
+void warm_up(const QFont& font);
+
 } // namespace fonts
