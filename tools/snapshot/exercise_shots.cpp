@@ -1,10 +1,10 @@
+#include "tools/snapshot/ShotSupport.h"
 #include "tools/snapshot/Shots.h"
 
 #include "app/modMain.h"
 #include "controls/ZelkButton.h"
 #include "exercises/RunMaterial.h"
 #include "exercises/frmMain.h"
-#include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -12,18 +12,14 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
 
 void save(QWidget* window, const QString& out_dir, const QString& name)
 {
-    QCoreApplication::processEvents();
-    window->grab().save(QDir(out_dir).filePath(name + QStringLiteral(".png")));
+    save_shot(window, out_dir, name + QStringLiteral(".png"));
 }
 
 // Answers as a user would give them: most right, one with a slip, one left empty.
@@ -70,13 +66,7 @@ void answer(frmMain* window, int n)
 void shoot_exercises(const QString& out_dir)
 {
     fonts::load_fonts();
-    QTemporaryDir folder;
-    const QDir from(QCoreApplication::applicationDirPath() + QStringLiteral("/texts"));
-    QDir().mkpath(folder.filePath(QStringLiteral("texts")));
-    for (const QString& name : from.entryList(QDir::Files))
-        QFile::copy(from.filePath(name), folder.filePath(QStringLiteral("texts/") + name));
-    application::set_program_folder(folder.path());
-    modMain::build_paths(folder.path());
+    const ShotProgramFolder folder;
     modMain::load_options();
     Form::set_quit_when_last_unloaded(false);
     message_box_hook::install();

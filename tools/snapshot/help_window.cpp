@@ -1,16 +1,13 @@
+#include "tools/snapshot/ShotSupport.h"
 #include "tools/snapshot/Shots.h"
 
 #include "app/modMain.h"
 #include "help/frmHelp.h"
-#include "platform/Application.h"
 #include "platform/Fonts.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 
 #include <array>
 
@@ -33,13 +30,7 @@ void click(QWidget* target)
 void shoot_help(const QString& out_dir)
 {
     fonts::load_fonts();
-    QTemporaryDir folder;
-    QDir().mkpath(folder.filePath(QStringLiteral("texts")));
-    QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/texts/help.txt"),
-                folder.filePath(QStringLiteral("texts/help.txt")));
-    const QString program_folder = application::program_folder();
-    application::set_program_folder(folder.path());
-    modMain::build_paths(folder.path());
+    const ShotProgramFolder folder;
     modMain::prepare_help_files();
 
     constexpr std::array<const char*, frmHelp::TopicCount> links{"lblBegin",  "lblInterfeis", "lblOptions",
@@ -48,12 +39,8 @@ void shoot_help(const QString& out_dir)
     help->show_modeless();
     for (std::size_t i = 0; i < links.size(); ++i) {
         click(help->findChild<QLabel*>(QString::fromLatin1(links[i])));
-        QCoreApplication::processEvents();
-        help->grab().save(QDir(out_dir).filePath(QStringLiteral("help_%1_%2.png").arg(i + 1).arg(links[i])));
+        save_shot(help, out_dir, QStringLiteral("help_%1_%2.png").arg(i + 1).arg(links[i]));
     }
     help->unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    application::set_program_folder(program_folder);
-    modMain::build_paths(program_folder);
 }

@@ -16,12 +16,8 @@ using Shot = void (*)(const QString&);
 
 // One line per set of pictures.
 constexpr std::pair<const char*, Shot> Sets[]{
-    {"buttons", &shoot_buttons},
-    {"help", &shoot_help},
-    {"main_window", &shoot_main_window},
-    {"relax", &shoot_relax},
-    {"exercises", &shoot_exercises},
-    {"options", &shoot_options},
+    {"buttons", &shoot_buttons}, {"help", &shoot_help},           {"main_window", &shoot_main_window},
+    {"relax", &shoot_relax},     {"exercises", &shoot_exercises}, {"options", &shoot_options},
 };
 
 } // namespace

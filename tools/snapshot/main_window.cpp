@@ -1,35 +1,21 @@
+#include "tools/snapshot/ShotSupport.h"
 #include "tools/snapshot/Shots.h"
 
 #include "app/frmSplash.h"
 #include "app/modMain.h"
 #include "controls/ZelkButton.h"
 #include "exercises/frmMain.h"
-#include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
 
 void save(QWidget* window, const QString& out_dir, const QString& name)
 {
-    QCoreApplication::processEvents();
-    window->grab().save(QDir(out_dir).filePath(name + QStringLiteral(".png")));
-}
-
-// A program folder of its own, so a running copy of the program neither refuses the shots nor
-// has its help files touched by them.
-void copy_texts(const QString& to)
-{
-    const QDir from(QCoreApplication::applicationDirPath() + QStringLiteral("/texts"));
-    QDir().mkpath(to + QStringLiteral("/texts"));
-    for (const QString& name : from.entryList(QDir::Files))
-        QFile::copy(from.filePath(name), to + QStringLiteral("/texts/") + name);
+    save_shot(window, out_dir, name + QStringLiteral(".png"));
 }
 
 } // namespace
@@ -38,10 +24,7 @@ void shoot_main_window(const QString& out_dir)
 {
     // The windows ask for their fonts as the program loads them.
     fonts::load_fonts();
-    QTemporaryDir folder;
-    copy_texts(folder.path());
-    application::set_program_folder(folder.path());
-    modMain::build_paths(folder.path());
+    const ShotProgramFolder folder;
     modMain::load_options();
     modMain::CurrentExercise = 1;
     Form::set_quit_when_last_unloaded(false);

@@ -1,3 +1,4 @@
+#include "tools/snapshot/ShotSupport.h"
 #include "tools/snapshot/Shots.h"
 
 #include "app/modMain.h"
@@ -21,8 +22,7 @@ void shoot_options(const QString& out_dir)
     auto* chooser = dialog->findChild<QComboBox*>(QStringLiteral("cmbViborEx"));
     for (int page = 1; page <= chooser->count(); ++page) {
         chooser->setCurrentIndex(page - 1);
-        QCoreApplication::processEvents();
-        dialog->grab().save(QDir(out_dir).filePath(QStringLiteral("options_page%1.png").arg(page)));
+        save_shot(dialog, out_dir, QStringLiteral("options_page%1.png").arg(page));
     }
     dialog->unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,3 +1,4 @@
+#include "tools/snapshot/ShotSupport.h"
 #include "tools/snapshot/Shots.h"
 
 #include "platform/Fonts.h"
@@ -7,18 +8,12 @@
 #include "relax/frmRelax.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QRadioButton>
 #include <QTimer>
 
 #include <random>
 
 namespace {
-
-void save(QWidget* window, const QString& out_dir, const QString& name)
-{
-    window->grab().save(QDir(out_dir).filePath(name));
-}
 
 // One step of play: the due timer's step, or else the player's two cards: every other turn a pair
 // the player remembers, otherwise the two lowest face-down cards.
@@ -75,22 +70,22 @@ void shoot_relax(const QString& out_dir)
     page->Option1[2]->setChecked(true);
     page->Option2[1]->setChecked(true);
     page->Option3[1]->setChecked(true);
-    save(page, out_dir, QStringLiteral("relax_page.png"));
+    save_shot(page, out_dir, QStringLiteral("relax_page.png"));
 
     auto* game = Form::instance<frmGame>();
     game->show_modeless();
-    save(game, out_dir, QStringLiteral("relax_board_start.png"));
+    save_shot(game, out_dir, QStringLiteral("relax_board_start.png"));
 
     int turn = 0;
     // Mid-game: a few pairs gone and the computer's two cards face up.
     for (int i = 0;
          i < 2000 && !(game->game().comp_pairs() + game->game().player_pairs() >= 6 && game->Timer5->isActive()); ++i)
         play_step(game, turn);
-    save(game, out_dir, QStringLiteral("relax_board_mid.png"));
+    save_shot(game, out_dir, QStringLiteral("relax_board_mid.png"));
 
     for (int i = 0; i < 5000 && !game->frEnd->isVisible(); ++i)
         play_step(game, turn);
-    save(game, out_dir, QStringLiteral("relax_board_end.png"));
+    save_shot(game, out_dir, QStringLiteral("relax_board_end.png"));
 
     rnd::clear_feed();
     game->unload();
