@@ -2,8 +2,7 @@
 function(velmora_add_test name source)
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARGN})
-    target_compile_definitions(${name} PRIVATE VELMORA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
-                                               VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    target_compile_definitions(${name} PRIVATE VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     add_test(NAME ${name} COMMAND ${name})
     set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8")
     if(VELMORA_SANITIZE)
