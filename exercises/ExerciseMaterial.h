@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QtGlobal>
 
-
 // The draws of a run's material. Each takes the data lines and settings values it needs and a
 // source of uniform values in [0, 1) (the program's generator unless a caller passes another), and
 // uses the values in a fixed order, so a fed sequence gives a known run.
