@@ -1,6 +1,7 @@
 #include "relax/frmGame.h"
 
 #include "app/Windows.h"
+#include "controls/ClickLabel.h"
 #include "controls/ZelkButton.h"
 #include "platform/Basic.h"
 #include "platform/Colour.h"
@@ -10,7 +11,6 @@
 #include "platform/Palette.h"
 #include "platform/Random.h"
 #include "platform/Shapes.h"
-#include "relax/ClickLabel.h"
 #include "relax/RelaxLook.h"
 #include "relax/frmRelax.h"
 

@@ -1,12 +1,12 @@
 #include "relax/frmRelax.h"
 
 #include "app/Windows.h"
+#include "controls/ClickLabel.h"
 #include "controls/ZelkButton.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/Palette.h"
-#include "relax/ClickLabel.h"
 #include "relax/RelaxLook.h"
 #include "relax/frmGame.h"
 
