@@ -12,6 +12,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 
 using namespace relax_look;
@@ -171,9 +172,39 @@ void frmRelax::Option3_Click(int index)
     set_text_colour(Option3[index], Highlight);
 }
 
+GameChoices frmRelax::choices() const
+{
+    GameChoices chosen;
+    for (int i = 1; i < int(Option1.size()); ++i) {
+        if (Option1[i]->isChecked())
+            chosen.picture_set = i;
+    }
+    for (int i = 0; i < int(Option2.size()); ++i) {
+        if (Option2[i]->isChecked()) {
+            chosen.back_index = qint16(i);
+            break;
+        }
+    }
+    for (int i = 0; i < int(Option3.size()); ++i) {
+        if (Option3[i]->isChecked())
+            chosen.level = i;
+    }
+    chosen.back = Image1[chosen.back_index]->pixmap();
+    return chosen;
+}
+
 void frmRelax::cmdOk_Click()
 {
-    Form::instance<frmGame>()->show_modal();
+    frmGame* game = Form::instance<frmGame>();
+    game->set_choices(choices());
+    const QPointer<frmRelax> self(this);
+    game->show_modal();
+    // Leaving the game by "Закрыть" brings the main window forward, but this page is still shown
+    // modally over it: it comes back in front, usable.
+    if (self && is_loaded() && isVisible()) {
+        raise();
+        activateWindow();
+    }
 }
 
 void frmRelax::cmdExit_Click()

@@ -7,6 +7,7 @@
 #include "relax/frmGame.h"
 #include "relax/frmRelax.h"
 #include "tests/relax/ClickButton.h"
+#include "tests/relax/FindControl.h"
 #include "tests/support/ProgramFolder.h"
 
 #include <QGroupBox>
@@ -20,11 +21,17 @@ namespace {
 const QColor Highlight = vb_color(0x00BD8E5A);
 const QColor Plain = vb_color(0x007C522C);
 
-template <std::size_t N> int checked(const std::array<QRadioButton*, N>& group)
+ClickLabel* picture(const QWidget* page, const char* group, int index)
+{
+    return control<ClickLabel>(page, indexed_name(group, index));
+}
+
+// The index of the one selected button of a group: -1 for none, -2 for more than one.
+int checked(const QWidget* page, const char* group, int count)
 {
     int index = -1;
-    for (int i = 0; i < int(N); ++i) {
-        if (group[i]->isChecked()) {
+    for (int i = 0; i < count; ++i) {
+        if (option(page, group, i)->isChecked()) {
             if (index >= 0)
                 return -2;
             index = i;
@@ -37,7 +44,7 @@ int highlighted(const frmRelax* page)
 {
     int index = -1;
     for (int i = 0; i < 5; ++i) {
-        const QColor colour = page->Option3[i]->palette().color(QPalette::WindowText);
+        const QColor colour = option(page, "Option3", i)->palette().color(QPalette::WindowText);
         if (colour == Highlight) {
             if (index >= 0)
                 return -2;
@@ -116,16 +123,16 @@ void TestFrmRelax::opens_with_the_defaults_each_time()
     frmRelax* page = open_page();
     QCOMPARE(page->windowIcon().pixmap(16).toImage(), main->windowIcon().pixmap(16).toImage());
     for (int round = 0; round < 2; ++round) {
-        QCOMPARE(checked(page->Option1), 0);
-        QCOMPARE(checked(page->Option2), 0);
-        QCOMPARE(checked(page->Option3), 1);
+        QCOMPARE(checked(page, "Option1", 3), 0);
+        QCOMPARE(checked(page, "Option2", 5), 0);
+        QCOMPARE(checked(page, "Option3", 5), 1);
         QCOMPARE(highlighted(page), 1);
-        QTest::mouseClick(page->Option1[2], Qt::LeftButton);
-        QTest::mouseClick(page->Option2[4], Qt::LeftButton);
-        QTest::mouseClick(page->Option3[3], Qt::LeftButton);
-        QCOMPARE(checked(page->Option3), 3);
+        QTest::mouseClick(option(page, "Option1", 2), Qt::LeftButton);
+        QTest::mouseClick(option(page, "Option2", 4), Qt::LeftButton);
+        QTest::mouseClick(option(page, "Option3", 3), Qt::LeftButton);
+        QCOMPARE(checked(page, "Option3", 5), 3);
 
-        click_button(page->cmdExit);
+        click_button(control<ZelkButton>(page, QStringLiteral("cmdExit")));
         QVERIFY(!page->is_loaded());
         QVERIFY(main->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -139,14 +146,14 @@ void TestFrmRelax::pictures_select_their_option()
 {
     frmRelax* page = open_page();
     for (int i : {3, 0, 4, 1, 2}) {
-        QTest::mouseClick(page->Image1[i], Qt::LeftButton);
-        QCOMPARE(checked(page->Option2), i);
+        QTest::mouseClick(picture(page, "Image1", i), Qt::LeftButton);
+        QCOMPARE(checked(page, "Option2", 5), i);
     }
     for (int i : {2, 0, 1}) {
-        QTest::mouseClick(page->Image2[i], Qt::LeftButton);
-        QCOMPARE(checked(page->Option1), i);
+        QTest::mouseClick(picture(page, "Image2", i), Qt::LeftButton);
+        QCOMPARE(checked(page, "Option1", 3), i);
     }
-    QCOMPARE(checked(page->Option3), 1);
+    QCOMPARE(checked(page, "Option3", 5), 1);
 }
 
 // Exactly one difficulty caption carries the highlight, the selected one.
@@ -154,14 +161,15 @@ void TestFrmRelax::highlight_follows_the_difficulty()
 {
     frmRelax* page = open_page();
     for (int i : {4, 0, 2, 2, 3, 1}) {
-        QTest::mouseClick(page->Option3[i], Qt::LeftButton);
-        QCOMPARE(checked(page->Option3), i);
+        QTest::mouseClick(option(page, "Option3", i), Qt::LeftButton);
+        QCOMPARE(checked(page, "Option3", 5), i);
         QCOMPARE(highlighted(page), i);
     }
 }
 
-// "Начать игру" shows the game modally over the page with the page's choices; the game's leaving
-// controls end that showing and leave the page open with its choices.
+// "Начать игру" shows the game modally over the page with the page's choices (picture set,
+// difficulty and back picture); the game's leaving controls end that showing and leave the page
+// open with its choices.
 void TestFrmRelax::start_shows_the_game_over_the_page_data()
 {
     QTest::addColumn<QString>("leave_by");
@@ -178,8 +186,10 @@ void TestFrmRelax::start_shows_the_game_over_the_page()
     QFETCH(QString, leave_by);
     QFETCH(bool, main_asked);
     frmRelax* page = open_page();
-    QTest::mouseClick(page->Image2[2], Qt::LeftButton);
-    QTest::mouseClick(page->Option3[0], Qt::LeftButton);
+    QTest::mouseClick(picture(page, "Image2", 2), Qt::LeftButton);
+    QTest::mouseClick(option(page, "Option3", 0), Qt::LeftButton);
+    QTest::mouseClick(picture(page, "Image1", 3), Qt::LeftButton);
+    const QImage back = picture(page, "Image1", 3)->pixmap().toImage();
     main->hide();
 
     bool seen = false;
@@ -187,8 +197,10 @@ void TestFrmRelax::start_shows_the_game_over_the_page()
         auto* game = Form::loaded_instance<frmGame>();
         QVERIFY(game);
         seen = game->isVisible() && game->is_shown_modal() && page->isVisible();
-        QCOMPARE(game->lblinfo->text(), QStringLiteral("Vivizazu (Сложность: Исключительно легко)"));
+        QCOMPARE(control<QLabel>(game, QStringLiteral("lblinfo"))->text(),
+                 QStringLiteral("Vivizazu (Сложность: Исключительно легко)"));
         QVERIFY(game->game().board()[0] > 60);
+        QCOMPARE(control<ClickLabel>(game, QStringLiteral("Image1(0)"))->pixmap().toImage(), back);
         if (leave_by == "close")
             QVERIFY(!game->close());
         else if (auto* button = game->findChild<ZelkButton*>(leave_by))
@@ -196,7 +208,7 @@ void TestFrmRelax::start_shows_the_game_over_the_page()
         else
             QTest::mouseClick(game->findChild<ClickLabel*>(leave_by), Qt::LeftButton);
     });
-    click_button(page->cmdOk);
+    click_button(control<ZelkButton>(page, QStringLiteral("cmdOk")));
     QVERIFY(seen);
 
     auto* game = Form::loaded_instance<frmGame>();
@@ -205,8 +217,9 @@ void TestFrmRelax::start_shows_the_game_over_the_page()
     QVERIFY(page->is_loaded());
     QVERIFY(page->isVisible());
     QCOMPARE(main->isVisible(), main_asked);
-    QCOMPARE(checked(page->Option1), 2);
-    QCOMPARE(checked(page->Option3), 0);
+    QCOMPARE(checked(page, "Option1", 3), 2);
+    QCOMPARE(checked(page, "Option3", 5), 0);
+    QCOMPARE(checked(page, "Option2", 5), 3);
 }
 
 QTEST_MAIN(TestFrmRelax)
