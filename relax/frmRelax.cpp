@@ -7,10 +7,10 @@
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/Palette.h"
+#include "platform/Shapes.h"
 #include "relax/RelaxLook.h"
 #include "relax/frmGame.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
@@ -77,17 +77,22 @@ void frmRelax::build_controls()
 
     const std::array<const char*, 3> frame_captions{"Картинки", "Рубашка", "Сложность"};
     for (int i = 0; i < 3; ++i) {
-        Frame1[i] = new QGroupBox(QString::fromUtf8(frame_captions[i]), this);
+        Frame1[i] = new QWidget(this);
         Frame1[i]->setObjectName(indexed_name("Frame1", i));
         Frame1[i]->setFont(fonts::tahoma(OptionPoints, true));
         set_text_colour(Frame1[i], Brown);
+        // Made first, so it lies under the frame's controls.
+        frame_lines[i] =
+            new EtchedFrame(Frame1[i], indexed_name("Frame1_lines", i), QString::fromUtf8(frame_captions[i]));
     }
     place(Frame1[0], 150, 2250, 3150, 2190);
     place(Frame1[2], 3465, 2250, 3345, 2190);
     place(Frame1[1], 2700, 4620, 4110, 1185);
+    for (int i = 0; i < 3; ++i)
+        frame_lines[i]->setGeometry(Frame1[i]->rect());
 
     // Option buttons of one frame share a parent, which makes them one exclusive group.
-    const auto make_option = [](QGroupBox* frame, const QString& caption, const QString& name) {
+    const auto make_option = [](QWidget* frame, const QString& caption, const QString& name) {
         auto* option = new QRadioButton(caption, frame);
         option->setObjectName(name);
         option->setFont(fonts::tahoma(OptionPoints, false));

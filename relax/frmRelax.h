@@ -6,7 +6,7 @@
 #include <array>
 
 class ClickLabel;
-class QGroupBox;
+class EtchedFrame;
 class QLabel;
 class QRadioButton;
 class ZelkButton;
@@ -40,7 +40,8 @@ private:
     QLabel* lblCaption2 = nullptr;
     std::array<QLabel*, 2> lin1{};
     QLabel* lbl = nullptr;
-    std::array<QGroupBox*, 3> Frame1{};
+    std::array<QWidget*, 3> Frame1{};
+    std::array<EtchedFrame*, 3> frame_lines{};
     std::array<QRadioButton*, 3> Option1{};
     std::array<ClickLabel*, 3> Image2{};
     std::array<QRadioButton*, 5> Option3{};

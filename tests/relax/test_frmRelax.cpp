@@ -10,7 +10,6 @@
 #include "tests/relax/FindControl.h"
 #include "tests/support/ProgramFolder.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -20,6 +19,15 @@ namespace {
 
 const QColor Highlight = vb_color(0x00BD8E5A);
 const QColor Plain = vb_color(0x007C522C);
+const QColor EtchDark(0x80, 0x80, 0x80);
+const QColor EtchLight(0xFF, 0xFF, 0xFF);
+
+// The caption's ink: the frame captions are drawn in a dark blue, which the greys and white of
+// the page never are.
+bool caption_ink(QColor colour)
+{
+    return colour.blue() - colour.red() > 24;
+}
 
 ClickLabel* picture(const QWidget* page, const char* group, int index)
 {
@@ -71,6 +79,8 @@ private slots:
     void highlight_follows_the_difficulty();
     void start_shows_the_game_over_the_page_data();
     void start_shows_the_game_over_the_page();
+    void frames_are_etched_with_the_caption_on_the_top_line_data();
+    void frames_are_etched_with_the_caption_on_the_top_line();
 
 private:
     frmRelax* open_page();
@@ -220,6 +230,72 @@ void TestFrmRelax::start_shows_the_game_over_the_page()
     QCOMPARE(checked(page, "Option1", 3), 2);
     QCOMPARE(checked(page, "Option3", 5), 0);
     QCOMPARE(checked(page, "Option2", 5), 3);
+}
+
+void TestFrmRelax::frames_are_etched_with_the_caption_on_the_top_line_data()
+{
+    // The frame's place in the page's pixels, its outer edges included.
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("bottom");
+    QTest::newRow("Картинки") << 10 << 150 << 219 << 295;
+    QTest::newRow("Сложность") << 231 << 150 << 453 << 295;
+    QTest::newRow("Рубашка") << 180 << 308 << 453 << 386;
+}
+
+// Each frame is an etched line all round its place (dark grey, a white line beside it towards the
+// lower right) on the page's own background, and its caption stands on the top line, which stops
+// either side of it.
+void TestFrmRelax::frames_are_etched_with_the_caption_on_the_top_line()
+{
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, right);
+    QFETCH(int, bottom);
+    frmRelax* page = open_page();
+    const QImage shot = page->grab().toImage();
+    const QColor background = page->palette().color(QPalette::Window);
+    const auto at = [&shot](int x, int y) { return shot.pixelColor(x, y); };
+
+    // The top line: the first dark row of the left edge.
+    int line = top;
+    while (line < bottom && at(left, line) != EtchDark)
+        ++line;
+    QVERIFY2(line < top + 12, "no top line near the top of the frame");
+    QCOMPARE(at(left - 1, line + 4), background);
+    for (int y = line + 2; y < bottom - 1; ++y) {
+        QCOMPARE(at(left, y), EtchDark);
+        QCOMPARE(at(left + 1, y), EtchLight);
+        QCOMPARE(at(right - 1, y), EtchDark);
+        QCOMPARE(at(right, y), EtchLight);
+        QVERIFY(at(right - 2, y) != EtchDark);
+    }
+    for (int x = left + 2; x < right - 1; ++x) {
+        QCOMPARE(at(x, bottom - 1), EtchDark);
+        QCOMPARE(at(x, bottom), EtchLight);
+        QVERIFY(at(x, bottom - 2) != EtchDark);
+    }
+    QCOMPARE(at(right - 3, line), EtchDark);
+    QCOMPARE(at(right - 3, line + 1), EtchLight);
+    // Inside the frame lies the page's background, not a panel of another shade.
+    QCOMPARE(at(left + 4, line + 4), background);
+
+    // The caption's ink within the top rows of the frame.
+    QRect ink;
+    for (int y = top; y < top + 16; ++y) {
+        for (int x = left + 2; x < right - 2; ++x) {
+            if (caption_ink(at(x, y)))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(!ink.isEmpty(), "no caption on the frame");
+    QVERIFY2(ink.top() < line && ink.bottom() > line + 1, "the caption does not stand on the top line");
+    QVERIFY(ink.left() > left + 4);
+    for (int x = ink.left() - 1; x <= ink.right() + 1; ++x)
+        QVERIFY2(at(x, line) != EtchDark, "the top line runs through the caption");
+    QCOMPARE(at(ink.left() - 4, line), EtchDark);
+    QCOMPARE(at(ink.right() + 4, line), EtchDark);
 }
 
 QTEST_MAIN(TestFrmRelax)
