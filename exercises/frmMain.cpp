@@ -34,6 +34,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <limits>
+
 namespace {
 
 constexpr quint32 White = 0x00FFFFFF;
@@ -682,7 +684,9 @@ void frmMain::tmrTime_Timer()
     if (modMain::TimeLeft == 0)
         begin_execize();
     lblTime->setText(QString::number(modMain::TimeLeft) + QStringLiteral(" сек."));
-    --modMain::TimeLeft;
+    // A negative time counts on for ever; at the smallest value the counter can hold it stays.
+    if (modMain::TimeLeft > std::numeric_limits<qint32>::min())
+        --modMain::TimeLeft;
 }
 
 void frmMain::cmdBegin_Click()
@@ -958,11 +962,19 @@ bool frmMain::show_text_job()
 
 void frmMain::show_execize(qint32 n)
 {
-    // Text copied while memorising is spoilt; a clipboard without text is left as it is.
+    // Text copied while memorising is spoilt; a clipboard without text is left as it is. Where
+    // selecting text copies it too (X11's primary selection, pasted with the middle button), the
+    // selection is spoilt by the same rule.
     const QString taunt = recall::draw_taunt();
-    if (QClipboard* clipboard = QGuiApplication::clipboard(); clipboard && !clipboard->text().isEmpty()) {
-        clipboard->clear();
-        clipboard->setText(taunt);
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+            if (mode == QClipboard::Selection && !clipboard->supportsSelection())
+                continue;
+            if (!clipboard->text(mode).isEmpty()) {
+                clipboard->clear(mode);
+                clipboard->setText(taunt, mode);
+            }
+        }
     }
 
     // The answers are typed from the first field on, so the keyboard goes there.
