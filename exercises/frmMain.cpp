@@ -99,13 +99,13 @@ qint32 exercise_time(qint32 n)
 {
     switch (n) {
     case 1:
-        return modMain::SlovaTime;
+        return modMain::settings.SlovaTime;
     case 2:
-        return modMain::ChislaTime;
+        return modMain::settings.ChislaTime;
     case 3:
-        return modMain::PicTime;
+        return modMain::settings.PicTime;
     case 4:
-        return modMain::TextTime;
+        return modMain::settings.TextTime;
     default:
         return 0;
     }
@@ -819,9 +819,9 @@ bool frmMain::show_words_job()
     const Outcome<QStringList> lines = data_readers::load_data_file(path);
     if (!lines.ok())
         return refuse_run(lines.error);
-    const qint32 last = exercise_material::last_index(modMain::SlovaObj, LastSlova);
-    Outcome<QStringList> words =
-        exercise_material::draw_words(data_readers::read_data_lines(lines.value), modMain::SlovaLevel, last, path);
+    const qint32 last = exercise_material::last_index(modMain::settings.SlovaObj, LastSlova);
+    Outcome<QStringList> words = exercise_material::draw_words(data_readers::read_data_lines(lines.value),
+                                                               modMain::settings.SlovaLevel, last, path);
     if (!words.ok())
         return refuse_run(words.error);
 
@@ -843,16 +843,16 @@ bool frmMain::show_words_job()
         set_text_colour(txt[j], TextColour);
         txt[j]->show();
     }
-    modMain::TimeLeft = modMain::SlovaTime;
+    modMain::TimeLeft = modMain::settings.SlovaTime;
     show_frame(frSlova);
     return true;
 }
 
 bool frmMain::show_numbers_job()
 {
-    const qint32 last = exercise_material::last_index(modMain::ChislaObj, LastSlova);
+    const qint32 last = exercise_material::last_index(modMain::settings.ChislaObj, LastSlova);
     Outcome<QList<qint32>> numbers =
-        exercise_material::draw_numbers(modMain::chisla_bound_value(modMain::ChislaLevel), last);
+        exercise_material::draw_numbers(modMain::chisla_bound_value(modMain::settings.ChislaLevel), last);
     if (!numbers.ok())
         return refuse_run(numbers.error);
 
@@ -874,20 +874,20 @@ bool frmMain::show_numbers_job()
         lblN[i]->show();
     }
     show_frame(frSlova);
-    modMain::TimeLeft = modMain::ChislaTime;
+    modMain::TimeLeft = modMain::settings.ChislaTime;
     return true;
 }
 
 bool frmMain::show_faces_job()
 {
-    const bool men = basic::val(modMain::PicPol) == 1;
+    const bool men = basic::val(modMain::settings.PicPol) == 1;
     const QString path = data_file(men ? "men_names.txt" : "women_names.txt");
     const Outcome<QStringList> lines = data_readers::load_data_file(path);
     if (!lines.ok())
         return refuse_run(lines.error);
     const frmRes* res = Form::instance<frmRes>();
     const ImageList& pictures = men ? res->ilsMen() : res->ilsWomen();
-    const qint32 last = exercise_material::last_index(modMain::PicObj, LastPic);
+    const qint32 last = exercise_material::last_index(modMain::settings.PicObj, LastPic);
 
     QList<qint32> faces = exercise_material::draw_faces(pictures.count(), last);
     if (faces.size() <= last)
@@ -919,7 +919,7 @@ bool frmMain::show_faces_job()
         imgRezult[k]->hide();
     }
     show_frame(frPic);
-    modMain::TimeLeft = modMain::PicTime;
+    modMain::TimeLeft = modMain::settings.PicTime;
     return true;
 }
 
@@ -928,7 +928,7 @@ bool frmMain::show_text_job()
     const Outcome<QStringList> lines = data_readers::load_data_file(modMain::TextsPath);
     if (!lines.ok())
         return refuse_run(lines.error);
-    const qint32 last = exercise_material::last_index(modMain::TextObj, LastFraza);
+    const qint32 last = exercise_material::last_index(modMain::settings.TextObj, LastFraza);
     Outcome<exercise_material::TextMaterial> text =
         exercise_material::draw_text(data_readers::read_records(lines.value), last, modMain::TextsPath);
     if (!text.ok())
@@ -956,7 +956,7 @@ bool frmMain::show_text_job()
     set_text_border(txtText, false);
     txtText->show();
     show_frame(frText);
-    modMain::TimeLeft = modMain::TextTime;
+    modMain::TimeLeft = modMain::settings.TextTime;
     return true;
 }
 
@@ -981,8 +981,8 @@ void frmMain::show_execize(qint32 n)
     switch (n) {
     case 1:
     case 2: {
-        const qint32 last = n == 1 ? last_of(modMain::SlovaObj, LastSlova, run_material::SlovaList.size())
-                                   : last_of(modMain::ChislaObj, LastSlova, run_material::ChislaList.size());
+        const qint32 last = n == 1 ? last_of(modMain::settings.SlovaObj, LastSlova, run_material::SlovaList.size())
+                                   : last_of(modMain::settings.ChislaObj, LastSlova, run_material::ChislaList.size());
         for (int i = 0; i <= last; ++i) {
             txt[i]->setReadOnly(false);
             set_box_text(txt[i], QString());
@@ -997,7 +997,7 @@ void frmMain::show_execize(qint32 n)
         // names still let the user answer.
         const std::optional<QStringList> lines = fso::read_lines(run_material::NamesPath);
         const QStringList choices = recall::name_choices(lines ? *lines : run_material::NamesList);
-        const qint32 last = last_of(modMain::PicObj, LastPic, run_material::NamesList.size());
+        const qint32 last = last_of(modMain::settings.PicObj, LastPic, run_material::NamesList.size());
         for (int i = 0; i <= last; ++i) {
             lblImg[i]->hide();
             cmbName[i]->show();
@@ -1011,7 +1011,7 @@ void frmMain::show_execize(qint32 n)
         break;
     }
     case 4: {
-        const qint32 last = last_of(modMain::TextObj, LastFraza, run_material::FrazaList.size());
+        const qint32 last = last_of(modMain::settings.TextObj, LastFraza, run_material::FrazaList.size());
         for (int i = 0; i <= last; ++i) {
             set_text_colour(txtFraza[i], TextColour);
             txtFraza[i]->show();
@@ -1023,7 +1023,7 @@ void frmMain::show_execize(qint32 n)
             lblNFaraza[i]->setText(item_number(i));
             move_top_to(lblNFaraza[i], txtFraza[i]);
         }
-        txtText->setVisible(modMain::TextHelp == 1);
+        txtText->setVisible(modMain::settings.TextHelp == 1);
         set_text_colour(txtText, TextColour);
         place(txtText, 45, 4020, 5295, 585);
         txtText->setPlainText(run_material::TextWithGaps);
@@ -1041,11 +1041,11 @@ void frmMain::check_text_answers(qint32 n, qint32& right, qint32& wrong)
 {
     qint32 last = -1;
     if (n == 1)
-        last = last_of(modMain::SlovaObj, LastSlova, run_material::SlovaList.size());
+        last = last_of(modMain::settings.SlovaObj, LastSlova, run_material::SlovaList.size());
     else if (n == 2)
-        last = last_of(modMain::ChislaObj, LastSlova, run_material::ChislaList.size());
+        last = last_of(modMain::settings.ChislaObj, LastSlova, run_material::ChislaList.size());
     else
-        last = last_of(modMain::TextObj, LastFraza, run_material::FrazaList.size());
+        last = last_of(modMain::settings.TextObj, LastFraza, run_material::FrazaList.size());
     if (n == 4)
         txtText->setPlainText(run_material::TextFull);
 
@@ -1073,20 +1073,20 @@ void frmMain::check_execize(qint32 n)
     qint32 last = -1;
     switch (n) {
     case 1:
-        last = exercise_material::last_index(modMain::SlovaObj, LastSlova);
+        last = exercise_material::last_index(modMain::settings.SlovaObj, LastSlova);
         check_text_answers(n, right, wrong);
         break;
     case 2:
-        last = exercise_material::last_index(modMain::ChislaObj, LastSlova);
+        last = exercise_material::last_index(modMain::settings.ChislaObj, LastSlova);
         check_text_answers(n, right, wrong);
         break;
     case 4:
-        last = exercise_material::last_index(modMain::TextObj, LastFraza);
+        last = exercise_material::last_index(modMain::settings.TextObj, LastFraza);
         check_text_answers(n, right, wrong);
         break;
     case 3: {
-        last = exercise_material::last_index(modMain::PicObj, LastPic);
-        const qint32 written = last_of(modMain::PicObj, LastPic, run_material::NamesList.size());
+        last = exercise_material::last_index(modMain::settings.PicObj, LastPic);
+        const qint32 written = last_of(modMain::settings.PicObj, LastPic, run_material::NamesList.size());
         for (int i = 0; i <= written; ++i) {
             lblImg[i]->show();
             cmbName[i]->hide();

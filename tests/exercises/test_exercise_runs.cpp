@@ -86,14 +86,6 @@ private:
 
 void TestExerciseRuns::init()
 {
-    modMain::SlovaObj = 19;
-    modMain::SlovaLevel = 2;
-    modMain::ChislaObj = 19;
-    modMain::ChislaLevel = 100.0;
-    modMain::PicObj = 8;
-    modMain::PicPol = QStringLiteral("1");
-    modMain::TextObj = 9;
-    modMain::TextHelp = 1;
     h = std::make_unique<MainWindowHarness>();
     h->write_help(MainWindowHarness::reversed(MainWindowHarness::help_text()));
     h->open();
@@ -131,8 +123,8 @@ void TestExerciseRuns::recall()
 void TestExerciseRuns::words_run()
 {
     h->folder->write_text("texts/slova.txt", lines({"// слова", "  кот ", "лошадь", "ДОМ", "мышь", "ёж", "сад"}));
-    modMain::SlovaObj = 4;
-    modMain::SlovaLevel = 1;
+    modMain::settings.SlovaObj = 4;
+    modMain::settings.SlovaLevel = 1;
     rnd::feed({0.0, 0.0, 0.99, 0.5, 0.0, 0.5});
     start(1);
 
@@ -189,8 +181,8 @@ void TestExerciseRuns::words_run()
 // Numbers: one value per number and a redraw for a 0, centred labels, and answers read as numbers.
 void TestExerciseRuns::numbers_run()
 {
-    modMain::ChislaObj = 2;
-    modMain::ChislaLevel = QStringLiteral("10");
+    modMain::settings.ChislaObj = 2;
+    modMain::settings.ChislaLevel = QStringLiteral("10");
     rnd::feed({0.5, 0.0, 0.25, 0.75, 0.9});
     start(2);
 
@@ -226,8 +218,8 @@ void TestExerciseRuns::faces_run()
 {
     h->folder->write_text("texts/women_names.txt",
                           lines({"// женские имена", "Анна", "", "Вера", "  Галина", "Дарья"}));
-    modMain::PicObj = 2;
-    modMain::PicPol = QStringLiteral("2");
+    modMain::settings.PicObj = 2;
+    modMain::settings.PicPol = QStringLiteral("2");
     rnd::feed({0.0, 0.5, 0.99, 0.3, 0.9, 0.0, 0.5, 0.0});
     start(3);
 
@@ -307,8 +299,8 @@ void TestExerciseRuns::text_run()
                         "и <...>: <...> <...> <...> <...> <...> <...> <...>.", "end"};
     file += QStringList{"последний"} + QStringList(9, "x") + QStringList{"*", "<...>"};
     h->folder->write_text("texts/texts.txt", lines(file));
-    modMain::TextObj = 2;
-    modMain::TextHelp = text_help;
+    modMain::settings.TextObj = 2;
+    modMain::settings.TextHelp = text_help;
     rnd::feed({0.6, 0.2});
     start(4);
 
@@ -396,7 +388,7 @@ void TestExerciseRuns::clipboard_at_recall()
         before->setImageData(picture);
     clipboard->setMimeData(before, mode);
 
-    modMain::SlovaObj = 0;
+    modMain::settings.SlovaObj = 0;
     rnd::feed({0.0, 0.7});
     start(1);
     recall();
@@ -440,8 +432,8 @@ void TestExerciseRuns::efficiency_table()
     for (int i = 0; i < 20; ++i)
         words.append(QStringLiteral("сл") + QChar(u'а' + i));
     h->folder->write_text("texts/slova.txt", lines(words));
-    modMain::SlovaObj = items - 1;
-    modMain::SlovaLevel = 1;
+    modMain::settings.SlovaObj = items - 1;
+    modMain::settings.SlovaLevel = 1;
     rnd::feed(QList<double>(items + 1, 0.0));
     start(1);
     recall();
@@ -491,7 +483,7 @@ void TestExerciseRuns::missing_material_keeps_the_exercise_idle()
         QVERIFY(QFile::remove(h->folder->file("texts/" + file)));
     else if (!file.isEmpty())
         h->folder->write_text("texts/" + file, contents);
-    modMain::ChislaLevel = QStringLiteral("9999999999");
+    modMain::settings.ChislaLevel = QStringLiteral("9999999999");
 
     message_box_hook::answer_next(MsgAnswer::Ok);
     start(qint16(exercise));
@@ -564,8 +556,8 @@ void TestExerciseRuns::recall_gives_the_keyboard_to_the_first_answer()
 void TestExerciseRuns::long_marks_stay_readable_in_their_box()
 {
     h->folder->write_text("texts/slova.txt", lines({"путешественник", "кот"}));
-    modMain::SlovaObj = 0;
-    modMain::SlovaLevel = 3;
+    modMain::settings.SlovaObj = 0;
+    modMain::settings.SlovaLevel = 3;
     start(1);
     recall();
     h->click(QStringLiteral("cmd"));

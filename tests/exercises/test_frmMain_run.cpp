@@ -144,7 +144,7 @@ void TestFrmMainRun::countdown_shows_full_time_then_recall_after_one()
     QFETCH(int, time);
     modMain::CurrentExercise = qint16(exercise);
     if (time == 1)
-        modMain::SlovaTime = 1;
+        modMain::settings.SlovaTime = 1;
     h->window->show_caption(exercise);
     QVERIFY(h->text("lblZadanie").contains(QStringLiteral("%1 сек.").arg(time)));
 
@@ -165,7 +165,7 @@ void TestFrmMainRun::countdown_shows_full_time_then_recall_after_one()
 // With a time of 0 the run opens its answer fields at once and can go on to its results.
 void TestFrmMainRun::time_of_zero_goes_straight_to_recall()
 {
-    modMain::SlovaTime = 0;
+    modMain::settings.SlovaTime = 0;
     h->window->show_caption(1);
     h->click("cmd");
     QCOMPARE(h->window->run_state(), State::Recall);
@@ -184,7 +184,7 @@ void TestFrmMainRun::time_of_zero_goes_straight_to_recall()
 // start leads to the recall.
 void TestFrmMainRun::negative_time_counts_on_until_early_start()
 {
-    modMain::ChislaTime = -5;
+    modMain::settings.ChislaTime = -5;
     modMain::CurrentExercise = 2;
     h->window->show_caption(2);
     QVERIFY(h->text("lblZadanie").startsWith(QStringLiteral("За -5 сек.")));
@@ -244,7 +244,7 @@ void TestFrmMainRun::early_start_asks_and_no_changes_nothing()
 // Once the recall has begun, neither a late countdown tick nor a late early start begins it again.
 void TestFrmMainRun::recall_starts_once()
 {
-    modMain::SlovaTime = 1;
+    modMain::settings.SlovaTime = 1;
     h->window->show_caption(1);
     h->click("cmd");
     h->window->tmrTime_Timer();

@@ -52,7 +52,7 @@ void answer(frmMain* window, int n)
         }
         break;
     case 4:
-        for (int i = 0; i <= modMain::TextObj; ++i)
+        for (int i = 0; i <= modMain::settings.TextObj; ++i)
             window->findChild<QLineEdit*>(indexed_name("txtFraza", i))
                 ->setText(answer_for(i, run_material::FrazaList.at(i).toLower()));
         break;
