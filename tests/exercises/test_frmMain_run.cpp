@@ -207,7 +207,7 @@ void TestFrmMainRun::smallest_time_counts_no_further()
     h->folder->write_text(QStringLiteral("options.ini"),
                           QStringLiteral("[exercise1_slova]\r\nSlovaTime=-2147483648\r\n"));
     modMain::load_options();
-    QCOMPARE(modMain::SlovaTime, std::numeric_limits<qint32>::min());
+    QCOMPARE(modMain::settings.SlovaTime, std::numeric_limits<qint32>::min());
     h->window->show_caption(1);
     h->click("cmd");
     for (int i = 0; i < 3; ++i)
