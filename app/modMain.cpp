@@ -22,8 +22,6 @@ bool AnimateLoad = false;
 
 Settings settings;
 
-qint32 TimeLeft = 0;
-
 void build_paths(const QString& program_folder)
 {
     OptionsPath = program_folder + QStringLiteral("/options.ini");

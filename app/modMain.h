@@ -85,9 +85,6 @@ struct Settings {
 };
 extern Settings settings;
 
-// The seconds the countdown shows at its next tick.
-extern qint32 TimeLeft;
-
 // Builds OptionsPath, TextsPath and HelpPath from the program folder (Main does this at start).
 void build_paths(const QString& program_folder);
 

@@ -1,7 +1,6 @@
 #include "MainWindowHarness.h"
 
 #include "app/frmRes.h"
-#include "exercises/RunMaterial.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
@@ -129,7 +128,7 @@ void TestExerciseRuns::words_run()
     start(1);
 
     const QStringList shown = {"Кот", "Дом", "Сад", "Ёж", "Мышь"};
-    QCOMPARE(run_material::SlovaList, shown);
+    QCOMPARE(h->window->run().SlovaList, shown);
     for (int i = 0; i < 20; ++i) {
         QCOMPARE(!box("txt", i)->isHidden(), i < 5);
         QCOMPARE(!h->find(indexed("lblN", i))->isHidden(), i < 5);
@@ -186,9 +185,9 @@ void TestExerciseRuns::numbers_run()
     rnd::feed({0.5, 0.0, 0.25, 0.75, 0.9});
     start(2);
 
-    QCOMPARE(run_material::ChislaList, (QList<qint32>{5, 7, 2}));
+    QCOMPARE(h->window->run().ChislaList, (QList<qint32>{5, 7, 2}));
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(box("txt", i)->text(), QString::number(run_material::ChislaList.at(i)));
+        QCOMPARE(box("txt", i)->text(), QString::number(h->window->run().ChislaList.at(i)));
         QVERIFY(h->find<QLabel>(indexed("lblN", i))->alignment() & Qt::AlignHCenter);
     }
     QVERIFY(box("txt", 3)->isHidden());
@@ -223,9 +222,9 @@ void TestExerciseRuns::faces_run()
     rnd::feed({0.0, 0.5, 0.99, 0.3, 0.9, 0.0, 0.5, 0.0});
     start(3);
 
-    QCOMPARE(run_material::PicList, (QList<qint32>{1, 16, 30}));
-    QCOMPARE(run_material::NamesList, (QStringList{"Дарья", "Анна", "Вера"}));
-    QVERIFY(run_material::NamesPath.endsWith(QStringLiteral("/texts/women_names.txt")));
+    QCOMPARE(h->window->run().PicList, (QList<qint32>{1, 16, 30}));
+    QCOMPARE(h->window->run().NamesList, (QStringList{"Дарья", "Анна", "Вера"}));
+    QVERIFY(h->window->run().NamesPath.endsWith(QStringLiteral("/texts/women_names.txt")));
     const frmRes* res = Form::loaded_instance<frmRes>();
     QVERIFY(res);
     for (int k = 0; k < 9; ++k) {
@@ -236,8 +235,8 @@ void TestExerciseRuns::faces_run()
     }
     for (int k = 0; k < 3; ++k) {
         QCOMPARE(h->find<QLabel>(indexed("img", k))->pixmap().toImage(),
-                 res->ilsWomen().picture(run_material::PicList.at(k)).toImage());
-        QCOMPARE(h->text(indexed("lblImg", k)), run_material::NamesList.at(k));
+                 res->ilsWomen().picture(h->window->run().PicList.at(k)).toImage());
+        QCOMPARE(h->text(indexed("lblImg", k)), h->window->run().NamesList.at(k));
     }
 
     recall();
@@ -270,7 +269,7 @@ void TestExerciseRuns::faces_run()
         QVERIFY(h->shown(indexed("imgRezult", k)));
         QVERIFY(h->shown(indexed("lblImg", k)));
         QVERIFY(!h->shown(indexed("cmbName", k)));
-        QCOMPARE(h->text(indexed("lblImg", k)), run_material::NamesList.at(k));
+        QCOMPARE(h->text(indexed("lblImg", k)), h->window->run().NamesList.at(k));
         QCOMPARE(h->find<QLabel>(indexed("imgRezult", k))->pixmap().toImage(), k == 0 ? yes : no);
     }
     QCOMPARE(h->text("lblError"), QStringLiteral("2"));
@@ -438,7 +437,7 @@ void TestExerciseRuns::efficiency_table()
     start(1);
     recall();
     for (int i = 0; i < right; ++i)
-        type_into(box("txt", i), run_material::SlovaList.at(i));
+        type_into(box("txt", i), h->window->run().SlovaList.at(i));
     h->click(QStringLiteral("cmd"));
 
     QCOMPARE(h->text("lblError"), QString::number(items - right));
@@ -537,8 +536,10 @@ void TestExerciseRuns::recall_gives_the_keyboard_to_the_first_answer()
 {
     QFETCH(int, exercise);
     QFETCH(QString, first);
+    // With one second to memorise, the tick after the start's own reaches 0 and starts the recall.
+    modMain::Settings& s = modMain::settings;
+    s.SlovaTime = s.ChislaTime = s.PicTime = s.TextTime = 1;
     start(qint16(exercise));
-    modMain::TimeLeft = 0;
     h->window->tmrTime_Timer();
     QCOMPARE(h->window->run_state(), State::Recall);
     QCOMPARE(h->window->focusWidget(), h->find(first));
