@@ -156,13 +156,13 @@ QString read_section(const QString& path, const QString& header)
     return body;
 }
 
-QString percent_text(qint32 right, qint32 last)
+QString percent_text(qint32 right, qint32 last, const QLocale& locale)
 {
     const qint64 count = qint64(last) + 1;
     if (count == 0)
         return QStringLiteral("0");
     const double share = 100.0 / double(count);
-    return basic::cstr(share * double(right));
+    return basic::cstr(share * double(right), locale);
 }
 
 } // namespace modMain

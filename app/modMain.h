@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 
@@ -125,7 +126,7 @@ void delete_help_work_copy();
 // The body of the first section with that header, or an error text.
 QString read_section(const QString& path, const QString& header);
 
-// (100 / (last + 1)) * right as text, in the user's number format.
-QString percent_text(qint32 right, qint32 last);
+// (100 / (last + 1)) * right as text, in the user's number format (or the one given).
+QString percent_text(qint32 right, qint32 last, const QLocale& locale = QLocale());
 
 } // namespace modMain

@@ -30,6 +30,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <limits>
+
 namespace {
 
 constexpr quint32 White = 0x00FFFFFF;
@@ -663,7 +665,9 @@ void frmMain::tmrTime_Timer()
     if (current_run.TimeLeft == 0)
         begin_execize();
     lblTime->setText(QString::number(current_run.TimeLeft) + QStringLiteral(" сек."));
-    --current_run.TimeLeft;
+    // A negative time counts on for ever; at the smallest value the counter can hold it stays.
+    if (current_run.TimeLeft > std::numeric_limits<qint32>::min())
+        --current_run.TimeLeft;
 }
 
 void frmMain::cmdBegin_Click()
@@ -881,11 +885,19 @@ std::span<QLineEdit* const> frmMain::answer_fields(qint32 n) const
 
 void frmMain::show_execize(qint32 n)
 {
-    // Text copied while memorising is spoilt; a clipboard without text is left as it is.
+    // Text copied while memorising is spoilt; a clipboard without text is left as it is. Where
+    // selecting text copies it too (X11's primary selection, pasted with the middle button), the
+    // selection is spoilt by the same rule.
     const QString taunt = recall::draw_taunt();
-    if (QClipboard* clipboard = QGuiApplication::clipboard(); clipboard && !clipboard->text().isEmpty()) {
-        clipboard->clear();
-        clipboard->setText(taunt);
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+            if (mode == QClipboard::Selection && !clipboard->supportsSelection())
+                continue;
+            if (!clipboard->text(mode).isEmpty()) {
+                clipboard->clear(mode);
+                clipboard->setText(taunt, mode);
+            }
+        }
     }
     if (n != current_run.exercise)
         return;

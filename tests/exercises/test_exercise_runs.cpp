@@ -350,20 +350,34 @@ void TestExerciseRuns::text_run()
 
 void TestExerciseRuns::clipboard_at_recall_data()
 {
+    QTest::addColumn<bool>("selection");
     QTest::addColumn<bool>("with_text");
     QTest::addColumn<bool>("with_picture");
-    QTest::newRow("a copied word gives way to the taunt") << true << false;
-    QTest::newRow("text and a picture both give way to the taunt") << true << true;
-    QTest::newRow("an empty clipboard is left alone") << false << false;
-    QTest::newRow("a picture alone is left alone") << false << true;
+    for (const bool selection : {false, true}) {
+        const QString where = QLatin1String(selection ? "selection: " : "clipboard: ");
+        QTest::addRow("%s", qPrintable(where + "a copied word gives way to the taunt")) << selection << true << false;
+        QTest::addRow("%s", qPrintable(where + "text and a picture both give way to the taunt"))
+            << selection << true << true;
+        QTest::addRow("%s", qPrintable(where + "an empty one is left alone")) << selection << false << false;
+        QTest::addRow("%s", qPrintable(where + "a picture alone is left alone")) << selection << false << true;
+    }
 }
 
-// At the start of the recall text on the clipboard is replaced by the taunt alone; a clipboard
-// without text keeps what it holds. The value for the taunt is drawn either way.
+// At the start of the recall text on the clipboard, or in the selection that a middle click
+// pastes, is replaced by the taunt alone; one without text keeps what it holds. The value for the
+// taunt is drawn either way.
 void TestExerciseRuns::clipboard_at_recall()
 {
+    QFETCH(bool, selection);
     QFETCH(bool, with_text);
+    const QClipboard::Mode mode = selection ? QClipboard::Selection : QClipboard::Clipboard;
     QFETCH(bool, with_picture);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (mode == QClipboard::Selection && !clipboard->supportsSelection())
+        QSKIP("this platform has no selection; the X11 run of this test covers it");
+    clipboard->clear(QClipboard::Clipboard);
+    if (clipboard->supportsSelection())
+        clipboard->clear(QClipboard::Selection);
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
     auto* before = new QMimeData;
@@ -371,7 +385,7 @@ void TestExerciseRuns::clipboard_at_recall()
         before->setText(QStringLiteral("шпаргалка"));
     if (with_picture)
         before->setImageData(picture);
-    QGuiApplication::clipboard()->setMimeData(before);
+    clipboard->setMimeData(before, mode);
 
     modMain::settings.SlovaObj = 0;
     rnd::feed({0.0, 0.7});
@@ -379,10 +393,10 @@ void TestExerciseRuns::clipboard_at_recall()
     recall();
     QCOMPARE(rnd::drawn_since_feed(), 2);
 
-    const QMimeData* after = QGuiApplication::clipboard()->mimeData();
+    const QMimeData* after = clipboard->mimeData(mode);
     QVERIFY(after);
     if (with_text) {
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Жульничать нехорошо!"));
+        QCOMPARE(clipboard->text(mode), QStringLiteral("Жульничать нехорошо!"));
         QVERIFY(!after->hasImage());
     } else {
         QVERIFY(!after->hasText());

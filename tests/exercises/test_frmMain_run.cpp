@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <limits>
+
 using State = frmMain::RunState;
 
 class TestFrmMainRun : public QObject {
@@ -21,6 +23,7 @@ private slots:
     void countdown_shows_full_time_then_recall_after_one();
     void time_of_zero_goes_straight_to_recall();
     void negative_time_counts_on_until_early_start();
+    void smallest_time_counts_no_further();
     void early_start_asks_and_no_changes_nothing();
     void recall_starts_once();
     void results_repeat_with_a_new_run();
@@ -190,6 +193,26 @@ void TestFrmMainRun::negative_time_counts_on_until_early_start()
     for (int i = 0; i < 50; ++i)
         h->window->tmrTime_Timer();
     QCOMPARE(h->text("lblTime"), QStringLiteral("-55 сек."));
+    QCOMPARE(h->window->run_state(), State::Memorise);
+    message_box_hook::answer_next(MsgAnswer::Yes);
+    h->click("cmdBegin");
+    message_box_hook::take_shown();
+    QCOMPARE(h->window->run_state(), State::Recall);
+}
+
+// The smallest time options.ini can hold does not wrap round to a huge positive time when the
+// countdown steps on below it.
+void TestFrmMainRun::smallest_time_counts_no_further()
+{
+    h->folder->write_text(QStringLiteral("options.ini"),
+                          QStringLiteral("[exercise1_slova]\r\nSlovaTime=-2147483648\r\n"));
+    modMain::load_options();
+    QCOMPARE(modMain::settings.SlovaTime, std::numeric_limits<qint32>::min());
+    h->window->show_caption(1);
+    h->click("cmd");
+    for (int i = 0; i < 3; ++i)
+        h->window->tmrTime_Timer();
+    QCOMPARE(h->text("lblTime"), QStringLiteral("-2147483648 сек."));
     QCOMPARE(h->window->run_state(), State::Memorise);
     message_box_hook::answer_next(MsgAnswer::Yes);
     h->click("cmdBegin");
