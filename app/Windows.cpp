@@ -9,6 +9,7 @@ namespace {
 
 struct Registry {
     QHash<int, std::function<void()>> openers;
+    windows::MainOpener main_opener;
     QPointer<Form> main;
     std::function<void(qint32)> show_caption;
 };
@@ -33,6 +34,16 @@ void open(Window window)
     const auto opener = registry().openers.value(int(window));
     if (opener)
         opener();
+}
+
+void set_main_opener(MainOpener opener)
+{
+    registry().main_opener = std::move(opener);
+}
+
+const MainOpener& main_opener()
+{
+    return registry().main_opener;
 }
 
 void set_main(MainLink link)

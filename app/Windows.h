@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -17,6 +18,20 @@ enum class Window { Options, Help, Relax };
 void set_opener(Window window, std::function<void()> opener);
 // Opens the window; nothing happens while no opener is registered for it.
 void open(Window window);
+
+// How the loading screen shows the main window when it is done, since it knows nothing of the main
+// window's class. While the full bar waits for the hand-over, prepare (when given) builds the
+// window, so that at the hand-over open has only to load and show it. While the bar fills, the
+// window's pictures are decoded into the pixmap cache, one in the idle time after each step's
+// repaint, where building it finds them; then the program's fonts are opened, one a step, so its
+// first text costs the window nothing.
+struct MainOpener {
+    std::function<void()> open = {};
+    std::function<void()> prepare = {};
+    QStringList pictures = {};
+};
+void set_main_opener(MainOpener opener);
+const MainOpener& main_opener();
 
 // The main window as the other windows see it.
 struct MainLink {

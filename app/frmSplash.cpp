@@ -1,5 +1,6 @@
 #include "app/frmSplash.h"
 
+#include "app/Windows.h"
 #include "app/frmRes.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
@@ -26,21 +27,9 @@ constexpr QRect AtlasMiddle(4, 0, 10, 19);
 constexpr QRect AtlasRightEnd(14, 0, 5, 19);
 constexpr QRect AtlasBlock(23, 5, 8, 12);
 
-struct MainWindowOpener {
-    std::function<void()> open;
-    std::function<void()> prepare;
-    QStringList pictures;
-};
-
 // Posted at the repaint's own low priority, so it is handled after the step's repaint: one picture
 // decoded or one font opened.
 const QEvent::Type WarmUpStep = QEvent::Type(QEvent::registerEventType());
-
-MainWindowOpener& main_window_opener()
-{
-    static MainWindowOpener opener;
-    return opener;
-}
 
 // The splash's labels are transparent and wrap inside their boxes.
 QLabel* make_splash_label(QWidget* parent, const char* name, quint32 colour)
@@ -63,11 +52,6 @@ frmSplash::frmSplash(QWidget* parent) : Form(parent)
     setFont(fonts::tahoma(8.25));
     set_form_size_twips(this, 7500, 4500, Frame::None);
     build_controls();
-}
-
-void frmSplash::set_main_window_opener(std::function<void()> open, std::function<void()> prepare, QStringList pictures)
-{
-    main_window_opener() = {std::move(open), std::move(prepare), std::move(pictures)};
 }
 
 void frmSplash::build_controls()
@@ -183,7 +167,7 @@ void frmSplash::tmrSplash_Timer()
             return;
     }
     // A step costs a fraction of the tick; the rest is idle until the next one.
-    if (pictures_decoded < main_window_opener().pictures.size() || fonts_warmed < fonts::house_font_count())
+    if (pictures_decoded < windows::main_opener().pictures.size() || fonts_warmed < fonts::house_font_count())
         QCoreApplication::postEvent(this, new QEvent(WarmUpStep), Qt::LowEventPriority);
 }
 
@@ -199,7 +183,7 @@ void frmSplash::decode_next_piece()
 {
     if (handed_over)
         return;
-    const QStringList& pictures = main_window_opener().pictures;
+    const QStringList& pictures = windows::main_opener().pictures;
     if (pictures_decoded < pictures.size())
         cached_picture(pictures.at(pictures_decoded++));
     else if (fonts_warmed < fonts::house_font_count())
@@ -208,15 +192,15 @@ void frmSplash::decode_next_piece()
 
 void frmSplash::prepare_main_window()
 {
-    if (!handed_over && main_window_opener().prepare)
-        main_window_opener().prepare();
+    if (!handed_over && windows::main_opener().prepare)
+        windows::main_opener().prepare();
 }
 
 void frmSplash::tmrUnload_Timer()
 {
     tmrUnload->stop();
     handed_over = true;
-    if (const auto& open = main_window_opener().open)
+    if (const auto& open = windows::main_opener().open)
         open();
     unload();
 }

@@ -3,7 +3,8 @@
 #include "app/Windows.h"
 #include "app/frmRes.h"
 #include "app/modMain.h"
-#include "app/modTorvish.h"
+#include "app/modMainFiles.h"
+#include "app/modTorvishForms.h"
 #include "controls/ZelkButton.h"
 #include "exercises/Recall.h"
 #include "exercises/Run.h"
@@ -498,7 +499,7 @@ void frmMain::form_load()
 void frmMain::prepare_help_file()
 {
     if (!fso::file_exists(modMain::HelpPath))
-        fso::delete_file(modMain::HelpPath + QStringLiteral("_decode"));
+        fso::delete_file(modMain::help_work_path());
     modMain::prepare_help_files();
 }
 

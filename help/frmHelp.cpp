@@ -2,6 +2,7 @@
 
 #include "app/Windows.h"
 #include "app/modMain.h"
+#include "app/modMainFiles.h"
 #include "controls/ClickLabel.h"
 #include "controls/ZelkButton.h"
 #include "platform/Controls.h"
