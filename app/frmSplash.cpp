@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
+#include "platform/HouseColours.h"
 #include "platform/Palette.h"
 
 #include <QCoreApplication>
@@ -13,10 +14,10 @@
 #include <QPainter>
 #include <QTimer>
 
+using namespace house_colours;
+
 namespace {
 
-constexpr quint32 CopyrightColour = 0x00BD8E5A;
-constexpr quint32 CaptionColour = 0x00A56E3A;
 constexpr int StepsPerTick = 2;
 constexpr int PercentStep = 5;
 constexpr int BlockStep = 10;
@@ -48,7 +49,7 @@ frmSplash::frmSplash(QWidget* parent) : Form(parent)
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Загрузка"));
-    set_back_colour(this, 0x00FFFFFF);
+    set_back_colour(this, White);
     setFont(fonts::tahoma(8.25));
     set_form_size_twips(this, 7500, 4500, Frame::None);
     build_controls();
@@ -56,14 +57,14 @@ frmSplash::frmSplash(QWidget* parent) : Form(parent)
 
 void frmSplash::build_controls()
 {
-    lblCopyright = make_splash_label(this, "lblCopyright", CopyrightColour);
+    lblCopyright = make_splash_label(this, "lblCopyright", SteelBlue);
     place(lblCopyright, 2895, 1785, 3210, 1050);
 
-    lblCaption = make_splash_label(this, "lblCaption", CaptionColour);
+    lblCaption = make_splash_label(this, "lblCaption", LinkBlue);
     lblCaption->setText(QStringLiteral("Пожалуйста, немного подождите: идет загрузка..."));
     place(lblCaption, 1155, 3150, 5325, 315);
 
-    lblLoad = make_splash_label(this, "lblLoad", CaptionColour);
+    lblLoad = make_splash_label(this, "lblLoad", LinkBlue);
     lblLoad->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblLoad->setFont(fonts::tahoma(12, true));
     lblLoad->setText(QStringLiteral("0%"));

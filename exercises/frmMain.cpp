@@ -12,6 +12,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
+#include "platform/HouseColours.h"
 #include "platform/MessageBox.h"
 #include "platform/Palette.h"
 #include "platform/Shapes.h"
@@ -33,19 +34,12 @@
 
 #include <limits>
 
+using namespace house_colours;
+
 namespace {
 
-constexpr quint32 White = 0x00FFFFFF;
-constexpr quint32 TextColour = 0x00424142;
-constexpr quint32 Black = 0x00000000;
-constexpr quint32 VersionColour = 0x007C522C;
-constexpr quint32 LineColour = 0x00E7AE84;
-constexpr quint32 HeadingColour = 0x00BD8E5A;
 constexpr quint32 ErrorColour = 0x00000080;
-constexpr quint32 RightColour = 0x0000C000;
-constexpr quint32 EffectColour = 0x0080542D;
 constexpr quint32 LightButton = 0x00DCC5B4;
-constexpr quint32 PinkButton = 0x00ECCFC6;
 
 const QString HeaderPicture = QStringLiteral(":/pictures/main/header.png");
 const QString StripPicture = QStringLiteral(":/pictures/main/strip.png");
@@ -93,7 +87,7 @@ constexpr std::array<ExerciseTexts, LastExercise> Exercises{{
 }};
 
 // A label with a transparent background that wraps its text inside its box, as the window's labels do.
-QLabel* make_wrapped_label(QWidget* parent, const QString& name, const QString& text = {}, quint32 colour = TextColour)
+QLabel* make_wrapped_label(QWidget* parent, const QString& name, const QString& text = {}, quint32 colour = TextGrey)
 {
     QLabel* label = make_label(parent, name, text, colour);
     label->setWordWrap(true);
@@ -103,7 +97,7 @@ QLabel* make_wrapped_label(QWidget* parent, const QString& name, const QString& 
 
 // A label one line high: a text a shade wider than its box is cut at the edge rather than wrapped
 // onto a line that would not show.
-QLabel* make_line_label(QWidget* parent, const QString& name, const QString& text = {}, quint32 colour = TextColour)
+QLabel* make_line_label(QWidget* parent, const QString& name, const QString& text = {}, quint32 colour = TextGrey)
 {
     QLabel* label = make_wrapped_label(parent, name, text, colour);
     label->setWordWrap(false);
@@ -125,12 +119,12 @@ QFrame* make_panel(QWidget* parent, const QString& name, QLabel*& heading, const
 {
     QFrame* panel = make_frame(parent, name);
     place(panel, 5715, 5295, 2415, 1170);
-    auto* outline = new Outline(panel, name + QStringLiteral("_outline"), LineColour);
+    auto* outline = new Outline(panel, name + QStringLiteral("_outline"), PaleBlue);
     place(outline, 0, 0, 2415, 1170);
-    heading = make_line_label(panel, heading_name, heading_text, HeadingColour);
+    heading = make_line_label(panel, heading_name, heading_text, SteelBlue);
     heading->setFont(fonts::tahoma(9.75, true));
     place(heading, 90, 75, 2250, 255);
-    place(new Line(panel, name + QStringLiteral("_separator"), LineColour, LineStyle::Solid), 60, 345, 2295, 15);
+    place(new Line(panel, name + QStringLiteral("_separator"), PaleBlue, LineStyle::Solid), 60, 345, 2295, 15);
     return panel;
 }
 
@@ -138,7 +132,7 @@ QLineEdit* make_text_box(QWidget* parent, const QString& name)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    set_text_colour(box, TextColour);
+    set_text_colour(box, TextGrey);
     box->hide();
     return box;
 }
@@ -204,7 +198,7 @@ void frmMain::build_header()
     imgHeader = make_picture(this, QStringLiteral("imgHeader"), HeaderPicture);
     place(imgHeader, 0, 0, 8250, 1665);
 
-    lblVersion = make_line_label(this, QStringLiteral("lblVersion"), {}, VersionColour);
+    lblVersion = make_line_label(this, QStringLiteral("lblVersion"), {}, DeepBlue);
     lblVersion->setFont(fonts::tahoma(6));
     place(lblVersion, 60, 30, 810, 150);
 
@@ -254,7 +248,7 @@ void frmMain::build_exercise_area()
     place(lblHide1, 1590, 6450, 3990, 150);
     lblHide1->hide();
 
-    place(new Line(this, QStringLiteral("lin_area"), LineColour, LineStyle::Solid), 5580, 1680, 15, 4915);
+    place(new Line(this, QStringLiteral("lin_area"), PaleBlue, LineStyle::Solid), 5580, 1680, 15, 4915);
 }
 
 void frmMain::build_frame_slova()
@@ -298,7 +292,7 @@ void frmMain::build_frame_pic()
         // instead of the style's own popup that stands over the whole height of the screen.
         cmbName[k]->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
         cmbName[k]->setMaxVisibleItems(NameListRows);
-        set_text_colour(cmbName[k], TextColour, Tint::TextOnly);
+        set_text_colour(cmbName[k], TextGrey, Tint::TextOnly);
         place(cmbName[k], NameLefts[column], NameTops[row] - 30, 1515, 315);
         cmbName[k]->hide();
 
@@ -328,7 +322,7 @@ void frmMain::build_frame_text()
     txtText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtText->setFont(fonts::tahoma(9.75));
-    set_text_colour(txtText, TextColour);
+    set_text_colour(txtText, TextGrey);
     place(txtText, 60, 15, 5295, 4590);
     txtText->hide();
 
@@ -378,8 +372,8 @@ void frmMain::build_right_column()
     };
     const std::array<Row, 3> rows{{
         {lblCaptionError, "lblCaptionError", "Ошибок:", lblError, "lblError", "0", ErrorColour, 390},
-        {lblCaptionRight, "lblCaptionRight", "Верных ответов:", lblRight, "lblRight", "0", RightColour, 660},
-        {lblCaptionMemory, "lblCaptionMemory", "Эффективность памяти:", lblEffect, "lblEffect", "0%", EffectColour,
+        {lblCaptionRight, "lblCaptionRight", "Верных ответов:", lblRight, "lblRight", "0", Green, 660},
+        {lblCaptionMemory, "lblCaptionMemory", "Эффективность памяти:", lblEffect, "lblEffect", "0%", CaptionBlue,
          930},
     }};
     for (const Row& row : rows) {
@@ -395,12 +389,12 @@ void frmMain::build_right_column()
 
 void frmMain::build_navigation()
 {
-    lblExec = make_line_label(this, QStringLiteral("lblExec"), QStringLiteral("Упражнение:"), EffectColour);
+    lblExec = make_line_label(this, QStringLiteral("lblExec"), QStringLiteral("Упражнение:"), CaptionBlue);
     lblExec->setFont(fonts::tahoma(9.75, true));
     place(lblExec, 90, 6735, 1425, 255);
 
-    place(new Line(this, QStringLiteral("lin_row_left"), LineColour, LineStyle::Solid), 1530, 6600, 15, 540);
-    place(new Line(this, QStringLiteral("lin_row_right"), LineColour, LineStyle::Solid), 5580, 6600, 15, 540);
+    place(new Line(this, QStringLiteral("lin_row_left"), PaleBlue, LineStyle::Solid), 1530, 6600, 15, 540);
+    place(new Line(this, QStringLiteral("lin_row_right"), PaleBlue, LineStyle::Solid), 5580, 6600, 15, 540);
 
     cmdBack = make_house_button(this, QStringLiteral("<<"), 8.25, LightButton, std::nullopt);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
@@ -445,8 +439,8 @@ void frmMain::build_button_row()
     };
     const std::array<ButtonRow, 4> buttons{{
         {cmdOptions, "cmdOptions", "&Опции", 90, 1950, LightButton, &frmMain::cmdOptions_Click},
-        {cmdHelp, "cmdHelp", "&Помощь", 2145, 1935, PinkButton, &frmMain::cmdHelp_Click},
-        {cmdYstal, "cmdYstal", "&Я устал", 4185, 1950, PinkButton, &frmMain::cmdYstal_Click},
+        {cmdHelp, "cmdHelp", "&Помощь", 2145, 1935, ButtonBottom, &frmMain::cmdHelp_Click},
+        {cmdYstal, "cmdYstal", "&Я устал", 4185, 1950, ButtonBottom, &frmMain::cmdYstal_Click},
         {cmdExit, "cmdExit", "&Выход", 6240, 1935, LightButton, &frmMain::cmdExit_Click},
     }};
     for (const ButtonRow& row : buttons) {
@@ -809,13 +803,13 @@ void frmMain::show_list_job(const QStringList& items, Qt::Alignment number_align
     for (int j = 0; j <= current_run.last; ++j) {
         lblN[j]->setText(item_number(j));
         lblN[j]->setAlignment(number_alignment | Qt::AlignTop);
-        set_text_colour(lblN[j], TextColour);
+        set_text_colour(lblN[j], TextGrey);
         lblN[j]->show();
         txt[j]->setReadOnly(true);
         txt[j]->setFrame(false);
         set_box_text(txt[j], items.at(j));
         move_top_to(txt[j], lblN[j]);
-        set_text_colour(txt[j], TextColour);
+        set_text_colour(txt[j], TextGrey);
         txt[j]->show();
     }
     show_frame(frSlova);
@@ -837,7 +831,7 @@ void frmMain::show_faces_job()
     }
     for (int k = 0; k <= current_run.last; ++k) {
         lblImg[k]->setText(current_run.NamesList.at(k));
-        set_text_colour(lblImg[k], TextColour);
+        set_text_colour(lblImg[k], TextGrey);
         lblImg[k]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         lblImg[k]->show();
         cmbName[k]->move(lblImg[k]->x(), lblImg[k]->y() - twips::to_px(30));
@@ -850,10 +844,10 @@ void frmMain::show_faces_job()
 // A phrase field empty with its border and its numbered label beside it; the callers show them.
 void frmMain::set_up_phrase_field(int i)
 {
-    set_text_colour(txtFraza[i], TextColour);
+    set_text_colour(txtFraza[i], TextGrey);
     set_box_text(txtFraza[i], QString());
     txtFraza[i]->setFrame(true);
-    set_text_colour(lblNFaraza[i], TextColour);
+    set_text_colour(lblNFaraza[i], TextGrey);
     lblNFaraza[i]->setText(item_number(i));
     move_top_to(lblNFaraza[i], txtFraza[i]);
 }
@@ -867,7 +861,7 @@ void frmMain::show_text_job()
     txtText->setPlainText(current_run.TextFull);
     for (int i = 0; i <= current_run.last; ++i)
         set_up_phrase_field(i);
-    set_text_colour(txtText, TextColour);
+    set_text_colour(txtText, TextGrey);
     place(txtText, 60, 15, 5295, 4590);
     set_text_border(txtText, false);
     txtText->show();
@@ -914,7 +908,7 @@ void frmMain::show_execize(qint32 n)
         for (int i = 0; i <= last; ++i) {
             lblImg[i]->hide();
             cmbName[i]->show();
-            set_text_colour(cmbName[i], TextColour, Tint::TextOnly);
+            set_text_colour(cmbName[i], TextGrey, Tint::TextOnly);
             cmbName[i]->clear();
             cmbName[i]->addItems(choices);
             cmbName[i]->setCurrentIndex(-1);
@@ -938,7 +932,7 @@ void frmMain::show_execize(qint32 n)
     }
     if (n == 4) {
         txtText->setVisible(current_run.TextHelp == 1);
-        set_text_colour(txtText, TextColour);
+        set_text_colour(txtText, TextGrey);
         place(txtText, 45, 4020, 5295, 585);
         txtText->setPlainText(current_run.TextWithGaps);
         set_text_border(txtText, true);
@@ -970,7 +964,7 @@ void frmMain::check_execize(qint32 n)
         } else {
             fields[i]->setFrame(false);
             fields[i]->setReadOnly(true);
-            set_text_colour(fields[i], mark.right ? RightColour : ErrorColour);
+            set_text_colour(fields[i], mark.right ? Green : ErrorColour);
             set_box_text(fields[i], mark.text);
         }
     }

@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
+#include "platform/HouseColours.h"
 #include "platform/MessageBox.h"
 #include "platform/Palette.h"
 #include "platform/Shapes.h"
@@ -19,15 +20,11 @@
 
 #include <algorithm>
 
+using namespace house_colours;
+
 namespace {
 
-constexpr quint32 White = 0x00FFFFFF;
-constexpr quint32 DarkGrey = 0x00424142;
-constexpr quint32 CaptionBlue = 0x0080542D;
-constexpr quint32 TitleBarBlue = 0x00BD8E5A;
 constexpr quint32 PageDesignColour = 0x00F7EBE7;
-constexpr quint32 OutlineBlue = 0x00A56E3A;
-constexpr quint32 ButtonBottom = 0x00ECCFC6;
 
 constexpr double FormWidth = 6850;
 constexpr double FormHeight = 6220;
@@ -101,7 +98,7 @@ void frmOptions::build_controls()
 
     lblCaption2 = new QLabel(QStringLiteral("Здесь вы можете настроить программу"), this);
     lblCaption2->setObjectName(QStringLiteral("lblCaption2"));
-    set_text_colour(lblCaption2, DarkGrey);
+    set_text_colour(lblCaption2, TextGrey);
     place(lblCaption2, 930, 450, 4605, 330);
 
     const QPixmap strip(QStringLiteral(":/pictures/main/strip.png"));
@@ -122,7 +119,7 @@ void frmOptions::build_controls()
     cmbViborEx = new QComboBox(this);
     cmbViborEx->setObjectName(QStringLiteral("cmbViborEx"));
     cmbViborEx->setFont(fonts::tahoma(8.25));
-    set_text_colour(cmbViborEx, DarkGrey);
+    set_text_colour(cmbViborEx, TextGrey);
     place(cmbViborEx, 3735, 900, 2940, 315);
     connect(cmbViborEx, &QComboBox::currentIndexChanged, this, &frmOptions::cmbViborEx_Click);
 
@@ -130,7 +127,7 @@ void frmOptions::build_controls()
     lblNameEx->setObjectName(QStringLiteral("lblNameEx"));
     lblNameEx->setFont(fonts::tahoma(9.75, true));
     set_text_colour(lblNameEx, White);
-    set_back_colour(lblNameEx, TitleBarBlue);
+    set_back_colour(lblNameEx, SteelBlue);
     place(lblNameEx, 90, 1410, 6540, 255);
 
     const std::array<std::pair<QWidget**, const char*>, 4> pages{
@@ -235,7 +232,7 @@ void frmOptions::build_page_sections(QWidget* page, std::array<QLabel*, 6>& labe
     for (size_t i = 0; i < sections.size(); ++i) {
         const Section& s = sections[i];
         auto* shape = new Outline(
-            page, indexed_name(&shapes == &shpSlova ? "shpSlova" : "shpChisla", first_shape + int(i)), OutlineBlue);
+            page, indexed_name(&shapes == &shpSlova ? "shpSlova" : "shpChisla", first_shape + int(i)), LinkBlue);
         place(shape, s.left, s.top, s.width, s.height);
         shape->lower();
         shapes[size_t(first_shape) + i] = shape;
@@ -243,7 +240,7 @@ void frmOptions::build_page_sections(QWidget* page, std::array<QLabel*, 6>& labe
         auto* title = new QLabel(s.title, page);
         title->setObjectName(indexed_name(array_name, int(2 * i)));
         title->setFont(fonts::tahoma(9.75, true));
-        set_text_colour(title, DarkGrey);
+        set_text_colour(title, TextGrey);
         set_back_colour(title, White);
         place(title, s.left + 90, s.top + 90, s.width - 180, 255);
         labels[2 * i] = title;
@@ -253,7 +250,7 @@ void frmOptions::build_page_sections(QWidget* page, std::array<QLabel*, 6>& labe
         hint->setFont(fonts::tahoma(8.25));
         hint->setWordWrap(true);
         hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        set_text_colour(hint, DarkGrey);
+        set_text_colour(hint, TextGrey);
         set_back_colour(hint, White);
         place(hint, s.left + 90, s.top + 375, s.width - 180, s.hint_height);
         labels[2 * i + 1] = hint;
@@ -265,7 +262,7 @@ QLineEdit* frmOptions::make_text_box(QWidget* page, const QString& name, int max
     auto* box = new QLineEdit(page);
     box->setObjectName(name);
     box->setFont(fonts::tahoma(8.25, true));
-    set_text_colour(box, DarkGrey);
+    set_text_colour(box, TextGrey);
     limit_typing(box, max_length);
     box->setText(QStringLiteral("0"));
     return box;
@@ -276,7 +273,7 @@ QComboBox* frmOptions::make_count_list(QWidget* page, const QString& name, int i
     auto* list = new QComboBox(page);
     list->setObjectName(name);
     list->setFont(fonts::tahoma(8.25, true));
-    set_text_colour(list, DarkGrey);
+    set_text_colour(list, TextGrey);
     for (int i = 1; i <= items; ++i)
         list->addItem(QString::number(i));
     list->setMaxVisibleItems(items);
@@ -290,7 +287,7 @@ QRadioButton* frmOptions::make_option(QWidget* page, const QString& name, const 
     auto* option = new QRadioButton(caption, page);
     option->setObjectName(name);
     option->setFont(fonts::tahoma(9.75, true));
-    set_text_colour(option, DarkGrey);
+    set_text_colour(option, TextGrey);
     // Option 0 of each group is chosen until the settings say otherwise.
     option->setChecked(name.endsWith(QStringLiteral("(0)")));
     place(option, left, top, width, 285);

@@ -1,9 +1,12 @@
 #include "relax/RelaxLook.h"
 
 #include "platform/Geometry.h"
+#include "platform/HouseColours.h"
 #include "platform/Palette.h"
 
 #include <QLabel>
+
+using namespace house_colours;
 
 namespace relax_look {
 

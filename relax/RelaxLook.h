@@ -10,12 +10,6 @@ class QLabel;
 // pictures.
 namespace relax_look {
 
-constexpr quint32 White = 0x00FFFFFF;
-constexpr quint32 TextGrey = 0x00424142;
-constexpr quint32 Brown = 0x007C522C;
-constexpr quint32 Blue = 0x00A56E3A;
-constexpr quint32 ButtonBottom = 0x00ECCFC6;
-constexpr quint32 ButtonBorderTop = 0x00E7AE84;
 constexpr int ButtonGradient = 2;
 constexpr double ButtonPoints = 9.75;
 
