@@ -1,6 +1,7 @@
 #include "app/Windows.h"
 
 #include "platform/Form.h"
+#include "platform/Geometry.h"
 
 #include <QHash>
 #include <QPointer>
@@ -72,6 +73,18 @@ void main_show_caption(qint32 exercise)
 QIcon main_icon()
 {
     return registry().main ? registry().main->windowIcon() : QIcon();
+}
+
+void set_up_secondary(QWidget* window)
+{
+    window->setWindowIcon(main_icon());
+    centre_on_screen(window);
+}
+
+void set_up_secondary(QWidget* window, double outer_width, double outer_height)
+{
+    window->setWindowIcon(main_icon());
+    centre_on_screen(window, outer_width, outer_height);
 }
 
 void show_main()

@@ -7,6 +7,7 @@
 #include <functional>
 
 class Form;
+class QWidget;
 
 // The main window opens the other windows, and they reach back to it, without knowing each
 // other's classes: each side registers itself here when the program starts.
@@ -45,6 +46,11 @@ Form* main_form();
 void main_show_caption(qint32 exercise);
 // The program's icon, which every other window takes from the main window.
 QIcon main_icon();
+// A secondary window as it opens: it takes the main window's icon and is centred on its screen, by
+// its present size or, for a window whose frame counts before it is first shown, by its outer size
+// in twips.
+void set_up_secondary(QWidget* window);
+void set_up_secondary(QWidget* window, double outer_width, double outer_height);
 // Asks the main window to show itself (modeless, no owner).
 void show_main();
 

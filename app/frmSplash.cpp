@@ -7,6 +7,7 @@
 #include "platform/Geometry.h"
 #include "platform/HouseColours.h"
 #include "platform/Palette.h"
+#include "platform/WindowSetup.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -45,12 +46,10 @@ QLabel* make_splash_label(QWidget* parent, const char* name, quint32 colour)
 
 frmSplash::frmSplash(QWidget* parent) : Form(parent)
 {
-    // Borderless and kept out of the taskbar.
-    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("Загрузка"));
-    set_back_colour(this, White);
-    setFont(fonts::tahoma(8.25));
+    set_up_window(this, {.name = "frmSplash",
+                         .title = QStringLiteral("Загрузка"),
+                         .title_bar = TitleBar::None,
+                         .font_points = 8.25});
     set_form_size_twips(this, 7500, 4500, Frame::None);
     build_controls();
 }
@@ -81,17 +80,8 @@ void frmSplash::build_controls()
     place(imgpgb1, 0, 0, 540, 285);
     imgpgb1->hide();
 
-    tmrSplash = new QTimer(this);
-    tmrSplash->setObjectName(QStringLiteral("tmrSplash"));
-    tmrSplash->setTimerType(Qt::PreciseTimer);
-    tmrSplash->setInterval(2);
-    connect(tmrSplash, &QTimer::timeout, this, &frmSplash::tmrSplash_Timer);
-
-    tmrUnload = new QTimer(this);
-    tmrUnload->setObjectName(QStringLiteral("tmrUnload"));
-    tmrUnload->setTimerType(Qt::PreciseTimer);
-    tmrUnload->setInterval(10);
-    connect(tmrUnload, &QTimer::timeout, this, &frmSplash::tmrUnload_Timer);
+    tmrSplash = make_timer(this, "tmrSplash", 2, &frmSplash::tmrSplash_Timer, TimerKind::Precise);
+    tmrUnload = make_timer(this, "tmrUnload", 10, &frmSplash::tmrUnload_Timer, TimerKind::Precise);
 }
 
 void frmSplash::form_load()

@@ -18,6 +18,7 @@
 #include "platform/Shapes.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
+#include "platform/WindowSetup.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -141,11 +142,10 @@ QLineEdit* make_text_box(QWidget* parent, const QString& name)
 
 frmMain::frmMain(QWidget* parent) : Form(parent)
 {
-    set_fixed_title_bar(this, MinimiseBox::Yes);
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Velmora"));
-    set_back_colour(this, White);
-    setFont(fonts::tahoma(8.25));
+    set_up_window(this, {.name = "frmMain",
+                         .title = QStringLiteral("Velmora"),
+                         .title_bar = TitleBar::CloseAndMinimise,
+                         .font_points = 8.25});
 
     QIcon icon;
     for (const char* file : {"icon_16.png", "icon_32.png", "icon.png"})
@@ -175,22 +175,10 @@ void frmMain::build_controls()
     build_navigation();
     build_button_row();
 
-    tmrAnim_load = new QTimer(this);
-    tmrAnim_load->setObjectName(QStringLiteral("tmrAnim_load"));
-    tmrAnim_load->setInterval(2);
-    connect(tmrAnim_load, &QTimer::timeout, this, &frmMain::tmrAnim_load_Timer);
-
-    tmrControl = new QTimer(this);
-    tmrControl->setObjectName(QStringLiteral("tmrControl"));
-    tmrControl->setInterval(100);
-    connect(tmrControl, &QTimer::timeout, this, &frmMain::tmrControl_Timer);
-
+    tmrAnim_load = make_timer(this, "tmrAnim_load", 2, &frmMain::tmrAnim_load_Timer);
+    tmrControl = make_timer(this, "tmrControl", 100, &frmMain::tmrControl_Timer);
     // The countdown keeps to whole seconds from the start of the run: a precise timer does not drift.
-    tmrTime = new QTimer(this);
-    tmrTime->setObjectName(QStringLiteral("tmrTime"));
-    tmrTime->setTimerType(Qt::PreciseTimer);
-    tmrTime->setInterval(1000);
-    connect(tmrTime, &QTimer::timeout, this, &frmMain::tmrTime_Timer);
+    tmrTime = make_timer(this, "tmrTime", 1000, &frmMain::tmrTime_Timer, TimerKind::Precise);
 }
 
 void frmMain::build_header()

@@ -12,6 +12,7 @@
 #include "platform/Palette.h"
 #include "platform/Shapes.h"
 #include "platform/Twips.h"
+#include "platform/WindowSetup.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,11 +81,7 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, const
 
 frmHelp::frmHelp(QWidget* parent) : Form(parent)
 {
-    setObjectName(QStringLiteral("frmHelp"));
-    set_fixed_title_bar(this, MinimiseBox::No);
-    setWindowTitle(QStringLiteral("Помощь"));
-    setFont(fonts::tahoma(8.25));
-    set_back_colour(this, White);
+    set_up_window(this, {.name = "frmHelp", .title = QStringLiteral("Помощь"), .font_points = 8.25});
     // The window's measures are those of its inside: the contents reach 6990 twips either way.
     set_form_size_twips(this, FormWidth, FormHeight, Frame::None);
     build_controls();
@@ -181,8 +178,7 @@ ClickLabel* frmHelp::make_link(const char* name, const QString& caption, double 
 
 void frmHelp::form_load()
 {
-    setWindowIcon(windows::main_icon());
-    centre_on_screen(this);
+    windows::set_up_secondary(this);
     link_click(0);
 }
 

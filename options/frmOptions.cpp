@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Palette.h"
 #include "platform/Shapes.h"
+#include "platform/WindowSetup.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -75,11 +76,7 @@ template <size_t N> void choose_level(const std::array<QRadioButton*, N>& option
 
 frmOptions::frmOptions(QWidget* parent) : Form(parent)
 {
-    setObjectName(QStringLiteral("frmOptions"));
-    set_fixed_title_bar(this, MinimiseBox::No);
-    setWindowTitle(QStringLiteral("Опции"));
-    setFont(fonts::tahoma(9.75));
-    set_back_colour(this, White);
+    set_up_window(this, {.name = "frmOptions", .title = QStringLiteral("Опции"), .font_points = 9.75});
     build_controls();
 }
 
@@ -296,9 +293,8 @@ QRadioButton* frmOptions::make_option(QWidget* page, const QString& name, const 
 
 void frmOptions::form_load()
 {
-    setWindowIcon(windows::main_icon());
     set_form_size_twips(this, FormWidth, FormHeight, Frame::FixedSingle);
-    centre_on_screen(this, FormWidth, FormHeight);
+    windows::set_up_secondary(this, FormWidth, FormHeight);
     SelectedExercise = modMain::CurrentExercise;
     for (QWidget* page : {frSlova, frChisla, frPic, frText}) {
         place(page, 90, 1710, 6540, 3030);

@@ -12,6 +12,7 @@
 #include "platform/Palette.h"
 #include "platform/Random.h"
 #include "platform/Shapes.h"
+#include "platform/WindowSetup.h"
 #include "relax/RelaxLook.h"
 
 #include <QCloseEvent>
@@ -107,8 +108,7 @@ QLabel* make_bold_label(QWidget* parent, const QString& name, const QString& tex
 
 frmGame::frmGame()
 {
-    setObjectName(QStringLiteral("frmGame"));
-    prepare_window(this, QStringLiteral("Я устал"), 6975, 5985);
+    prepare_window(this, "frmGame");
     build_controls();
 }
 
@@ -227,19 +227,11 @@ void frmGame::build_controls()
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuStart, &QAction::triggered, this, &frmGame::mnuStart_Click);
 
-    const auto make_timer = [this](const QString& name, int interval, void (frmGame::*handler)()) {
-        auto* timer = new QTimer(this);
-        timer->setObjectName(name);
-        timer->setInterval(interval);
-        timer->setSingleShot(true);
-        connect(timer, &QTimer::timeout, this, handler);
-        return timer;
-    };
-    Timer1 = make_timer(QStringLiteral("Timer1"), 1000, &frmGame::Timer1_Timer);
-    Timer2 = make_timer(QStringLiteral("Timer2"), 1000, &frmGame::Timer2_Timer);
-    Timer3 = make_timer(QStringLiteral("Timer3"), 1000, &frmGame::Timer3_Timer);
-    Timer4 = make_timer(QStringLiteral("Timer4"), 2000, &frmGame::Timer4_Timer);
-    Timer5 = make_timer(QStringLiteral("Timer5"), 2000, &frmGame::Timer5_Timer);
+    Timer1 = make_timer(this, "Timer1", 1000, &frmGame::Timer1_Timer, TimerKind::SingleShot);
+    Timer2 = make_timer(this, "Timer2", 1000, &frmGame::Timer2_Timer, TimerKind::SingleShot);
+    Timer3 = make_timer(this, "Timer3", 1000, &frmGame::Timer3_Timer, TimerKind::SingleShot);
+    Timer4 = make_timer(this, "Timer4", 2000, &frmGame::Timer4_Timer, TimerKind::SingleShot);
+    Timer5 = make_timer(this, "Timer5", 2000, &frmGame::Timer5_Timer, TimerKind::SingleShot);
 }
 
 void frmGame::form_load()
@@ -253,8 +245,7 @@ void frmGame::form_load()
 void frmGame::form_activate()
 {
     ++game_number_;
-    setWindowIcon(windows::main_icon());
-    centre_on_screen(this);
+    windows::set_up_secondary(this);
     deal_cards();
     show_scores();
     show_status();

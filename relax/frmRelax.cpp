@@ -28,8 +28,7 @@ constexpr double TextPoints = 8.25;
 
 frmRelax::frmRelax()
 {
-    setObjectName(QStringLiteral("frmRelax"));
-    prepare_window(this, QStringLiteral("Я устал"), 6975, 5985);
+    prepare_window(this, "frmRelax");
     build_controls();
 }
 
@@ -155,8 +154,7 @@ void frmRelax::build_controls()
 
 void frmRelax::form_load()
 {
-    setWindowIcon(windows::main_icon());
-    centre_on_screen(this);
+    windows::set_up_secondary(this);
     Option3[1]->setChecked(true);
 }
 
