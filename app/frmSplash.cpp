@@ -46,10 +46,9 @@ QLabel* make_splash_label(QWidget* parent, const char* name, quint32 colour)
 
 frmSplash::frmSplash(QWidget* parent) : Form(parent)
 {
-    set_up_window(this, {.name = "frmSplash",
-                         .title = QStringLiteral("Загрузка"),
-                         .title_bar = TitleBar::None,
-                         .font_points = 8.25});
+    set_up_window(
+        this,
+        {.name = "frmSplash", .title = QStringLiteral("Загрузка"), .title_bar = TitleBar::None, .font_points = 8.25});
     set_form_size_twips(this, 7500, 4500, Frame::None);
     build_controls();
 }

@@ -361,8 +361,7 @@ void frmMain::build_right_column()
     const std::array<Row, 3> rows{{
         {lblCaptionError, "lblCaptionError", "Ошибок:", lblError, "lblError", "0", ErrorColour, 390},
         {lblCaptionRight, "lblCaptionRight", "Верных ответов:", lblRight, "lblRight", "0", Green, 660},
-        {lblCaptionMemory, "lblCaptionMemory", "Эффективность памяти:", lblEffect, "lblEffect", "0%", CaptionBlue,
-         930},
+        {lblCaptionMemory, "lblCaptionMemory", "Эффективность памяти:", lblEffect, "lblEffect", "0%", CaptionBlue, 930},
     }};
     for (const Row& row : rows) {
         row.caption =

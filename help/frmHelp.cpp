@@ -24,7 +24,6 @@ using namespace house_colours;
 
 namespace {
 
-
 // The recoding key: the D key whatever the modifiers. A Russian keyboard layout gives the Cyrillic
 // letter of the same key, which must work as well.
 constexpr int KeyD = Qt::Key_D;

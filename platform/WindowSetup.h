@@ -10,11 +10,8 @@ class QWidget;
 
 // What every window of fixed size sets up the same way: its object name (tests find it by that),
 // its title bar and title, its white background and, where given, the font its controls inherit.
-enum class TitleBar {
-    Close,           // a close box only
-    CloseAndMinimise,
-    None,            // borderless and kept out of the taskbar, as a loading screen
-};
+// None is borderless and kept out of the taskbar, as a loading screen is.
+enum class TitleBar { Close, CloseAndMinimise, None };
 struct WindowLook {
     const char* name;
     QString title;
