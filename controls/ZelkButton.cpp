@@ -219,7 +219,6 @@ struct ZelkButton::Parts {
     qint32 GradientStyle = 0;
     qint32 Style = 0;
     QString Caption;
-    QFont Font;
     quint32 ForeColor = 0;
     quint32 PresetTextColor = 0;
     quint32 BackColorTop = 0;
@@ -230,7 +229,6 @@ struct ZelkButton::Parts {
     zelk::ChannelTexts BottomChannels;
     QString BorderColorTopText;
     QString BorderColorBottomText;
-    bool Enabled = false;
     QString ToolTipText;
     qint16 FaceGradientMode = 0;
     qint16 PanelGradientMode = 0;
@@ -349,7 +347,7 @@ struct ZelkButton::Parts {
         layout();
     }
 
-    // Events reach the host through here, with copies of their arguments, so nothing a handler
+    // Events reach the host through here, their arguments passed by value, so nothing a handler
     // writes into them comes back.
     QVariant RaiseByName(const QString& name, const QVariantList& arguments)
     {
@@ -358,27 +356,17 @@ struct ZelkButton::Parts {
         if (name == u"Click") {
             emit q->Click();
         } else if (name == u"KeyDown") {
-            qint16 key_code = whole(0);
-            qint16 shift = whole(1);
-            emit q->KeyDown(key_code, shift);
+            emit q->KeyDown(whole(0), whole(1));
         } else if (name == u"KeyPress") {
-            qint16 key_ascii = whole(0);
-            emit q->KeyPress(key_ascii);
+            emit q->KeyPress(whole(0));
         } else if (name == u"KeyUp") {
-            qint16 key_code = whole(0);
-            qint16 shift = whole(1);
-            emit q->KeyUp(key_code, shift);
-        } else if (name == u"MouseDown" || name == u"MouseUp" || name == u"MouseMove") {
-            qint16 button = whole(0);
-            qint16 shift = whole(1);
-            float x = single(2);
-            float y = single(3);
-            if (name == u"MouseDown")
-                emit q->MouseDown(button, shift, x, y);
-            else if (name == u"MouseUp")
-                emit q->MouseUp(button, shift, x, y);
-            else
-                emit q->MouseMove(button, shift, x, y);
+            emit q->KeyUp(whole(0), whole(1));
+        } else if (name == u"MouseDown") {
+            emit q->MouseDown(whole(0), whole(1), single(2), single(3));
+        } else if (name == u"MouseUp") {
+            emit q->MouseUp(whole(0), whole(1), single(2), single(3));
+        } else if (name == u"MouseMove") {
+            emit q->MouseMove(whole(0), whole(1), single(2), single(3));
         } else if (name == MouseOutName) {
             if (LastHoverEvent != MouseOutName)
                 emit q->MouseOut();
@@ -596,17 +584,7 @@ void ZelkButton::setForeColor(quint32 vData)
 
 QFont ZelkButton::Font() const
 {
-    return d->Font;
-}
-
-void ZelkButton::setFont(const QFont& vData)
-{
-    d->Font = vData;
-    QWidget::setFont(vData);
-    d->Label1->setFont(vData);
-    d->size_caption();
-    d->layout();
-    d->report("Font");
+    return font();
 }
 
 qint32 ZelkButton::Style() const
@@ -647,17 +625,10 @@ void ZelkButton::setButtonIcon(const QPixmap& NewButtonIcon)
     d->report("ButtonIcon");
 }
 
+// The button's own switch: a disabled host window leaves it as it was set.
 bool ZelkButton::Enabled() const
 {
-    return d->Enabled;
-}
-
-void ZelkButton::setEnabled(bool vData)
-{
-    d->Enabled = vData;
-    QWidget::setEnabled(vData);
-    d->layout();
-    d->report("Enabled");
+    return !testAttribute(Qt::WA_ForceDisabled);
 }
 
 quint32 ZelkButton::BackColorTop() const
@@ -749,9 +720,9 @@ void ZelkButton::write_properties(PropertyStore& store) const
     store.write(QStringLiteral("Style"), d->Style, 0);
     store.write(QStringLiteral("Caption"), d->Caption, DefaultCaption);
     store.write(QStringLiteral("ForeColor"), d->ForeColor, d->PresetTextColor);
-    store.write(QStringLiteral("Font"), d->Font, ambient_font(this));
+    store.write(QStringLiteral("Font"), Font(), ambient_font(this));
     store.write(QStringLiteral("ButtonIcon"), ButtonIcon(), QPixmap());
-    store.write(QStringLiteral("Enabled"), d->Enabled, true);
+    store.write(QStringLiteral("Enabled"), Enabled(), true);
     store.write(QStringLiteral("BackColorTop"), d->BackColorTop, DefaultBackColorTop);
     store.write(QStringLiteral("BackColorBottom"), d->BackColorBottom, DefaultBackColorBottom);
     store.write(QStringLiteral("BorderColorTop"), d->BorderColorTop, DefaultBorderColorTop);
@@ -820,6 +791,23 @@ void ZelkButton::keyPressEvent(QKeyEvent* event)
 void ZelkButton::resizeEvent(QResizeEvent*)
 {
     d->layout();
+}
+
+void ZelkButton::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Nothing to follow before the last part exists.
+    if (!d->Image2)
+        return;
+    if (event->type() == QEvent::FontChange) {
+        d->Label1->setFont(font());
+        d->size_caption();
+        d->layout();
+        d->report("Font");
+    } else if (event->type() == QEvent::EnabledChange) {
+        d->layout();
+        d->report("Enabled");
+    }
 }
 
 bool ZelkButton::eventFilter(QObject* watched, QEvent* event)
