@@ -238,6 +238,23 @@ struct ZelkButton::Parts {
     // The panel's coordinate unit: twips after a paint of the icon panel, pixels otherwise.
     bool panel_in_twips = false;
     QString LastHoverEvent;
+    // Every tick of the hover poll asks the window system where the pointer is. It pauses while
+    // Qt's own enter and leave tell as much: with the pointer resting on the button itself it
+    // waits for the leave (or the next move), and while a modal window blocks this one, for the
+    // modal window to close, since no input reaches the button meanwhile.
+    enum class PollWait { Nothing, Leave, Unblock };
+    PollWait poll_wait = PollWait::Nothing;
+    bool window_blocked = false;
+
+    void resume_poll()
+    {
+        if (window_blocked) {
+            poll_wait = PollWait::Unblock;
+            return;
+        }
+        poll_wait = PollWait::Nothing;
+        Timer1->start();
+    }
     // A left press on the face that its release may complete into a click.
     bool click_armed = false;
 
@@ -405,7 +422,7 @@ struct ZelkButton::Parts {
     void move_step(qint16 button, qint16 shift, QPointF px)
     {
         if (!Timer1->isActive())
-            Timer1->start();
+            resume_poll();
         if (px.x() < 0 || px.y() < 0 || px.x() > q->width() || px.y() > q->height())
             return;
         RaiseByName(MouseInName, {});
@@ -793,6 +810,32 @@ void ZelkButton::resizeEvent(QResizeEvent*)
     d->layout();
 }
 
+bool ZelkButton::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+        d->window_blocked = true;
+        if (d->Timer1->isActive()) {
+            d->Timer1->stop();
+            d->poll_wait = Parts::PollWait::Unblock;
+        }
+        break;
+    case QEvent::WindowUnblocked:
+        d->window_blocked = false;
+        if (d->poll_wait == Parts::PollWait::Unblock)
+            d->resume_poll();
+        break;
+    case QEvent::Leave:
+    case QEvent::Hide:
+        if (d->poll_wait == Parts::PollWait::Leave)
+            d->resume_poll();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
 void ZelkButton::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -851,9 +894,17 @@ void ZelkButton::poll_hover()
     // A button whose window was hidden under the pointer is no longer under it: the poll ends
     // rather than wake every millisecond until the pointer happens to move away.
     const QPoint at = mapFromGlobal(QCursor::pos());
-    if (isVisible() && at.x() >= 0 && at.y() >= 0 && at.x() <= width() && at.y() <= height())
+    if (isVisible() && at.x() >= 0 && at.y() >= 0 && at.x() <= width() && at.y() <= height()) {
+        // On the button itself, where Qt will report the leave, with no mouse button held (which
+        // holds the leave back until the release).
+        if (underMouse() && rect().contains(at) && QGuiApplication::mouseButtons() == Qt::NoButton) {
+            d->Timer1->stop();
+            d->poll_wait = Parts::PollWait::Leave;
+        }
         return;
+    }
     d->Timer1->stop();
+    d->poll_wait = Parts::PollWait::Nothing;
     d->RaiseByName(MouseOutName, {});
 }
 

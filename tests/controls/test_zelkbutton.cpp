@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -117,6 +118,8 @@ private slots:
     void double_click_second_press_only_releases();
     void hover_in_and_out_alternate();
     void hover_ends_when_the_window_hides();
+    void resting_pointer_stops_the_poll_until_it_leaves();
+    void modal_window_holds_the_poll_until_it_closes();
     void space_and_enter_give_key_events_only();
     void disabled_button_raises_nothing_and_looks_the_same();
     void host_writing_arguments_changes_nothing();
@@ -596,6 +599,64 @@ void TestZelkButton::hover_ends_when_the_window_hides()
     b.poll();
     QVERIFY(!timer->isActive());
     QCOMPARE(b.take(), (QStringList{"MouseOut"}));
+}
+
+// With the pointer resting on the button the poll stops asking where the pointer is; a move takes
+// it up again, and so does Qt's leave, so that leaving still gives one MouseOut.
+void TestZelkButton::resting_pointer_stops_the_poll_until_it_leaves()
+{
+    Bench b;
+    auto* timer = b.button->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QWidget* face = b.part("Pic1");
+    QCursor::setPos(face->mapToGlobal(QPoint(10, 10)));
+    QTest::mouseMove(face, QPoint(10, 10));
+    b.poll();
+    QVERIFY(!timer->isActive());
+    b.send(face, QEvent::MouseMove, QPoint(12, 10), Qt::NoButton);
+    QVERIFY(timer->isActive());
+    b.poll();
+    QVERIFY(!timer->isActive());
+    QTest::qWait(20);
+    QCOMPARE(b.take().filter(QStringLiteral("MouseOut")), QStringList());
+
+    // The leave as the window system reports it when the pointer goes.
+    QCursor::setPos(b.host->mapToGlobal(QPoint(b.host->width() - 5, b.host->height() - 5)));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(b.button, &leave);
+    QTRY_VERIFY(b.log.contains(QStringLiteral("MouseOut")));
+    QCOMPARE(b.take(), (QStringList{"MouseOut"}));
+    QVERIFY(!timer->isActive());
+}
+
+// A modal window over the program stops the poll of a hovered button; when it closes the poll
+// goes on and finds the pointer gone: MouseOut once, and no tick in between.
+void TestZelkButton::modal_window_holds_the_poll_until_it_closes()
+{
+    Bench b;
+    auto* timer = b.button->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QTest::mouseMove(b.part("Pic1"), QPoint(10, 5));
+    // The column just right of the button counts as inside but is not on it: the poll keeps asking.
+    const QPoint edge(b.button->width(), 5);
+    QCursor::setPos(b.button->mapToGlobal(edge));
+    QTest::mouseMove(b.host.get(), b.button->mapToParent(edge));
+    b.poll();
+    QVERIFY(timer->isActive());
+    b.take();
+
+    QDialog box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QCoreApplication::processEvents();
+    QVERIFY(!timer->isActive());
+    QCursor::setPos(b.host->mapToGlobal(QPoint(b.host->width() - 5, b.host->height() - 5)));
+    QTest::qWait(20);
+    QVERIFY(!timer->isActive());
+    QVERIFY(b.take().isEmpty());
+
+    box.hide();
+    QTRY_VERIFY(b.log.contains(QStringLiteral("MouseOut")));
+    QCOMPARE(b.take(), (QStringList{"MouseOut"}));
+    QVERIFY(!timer->isActive());
 }
 
 // Space and Enter on the focused button raise key events only, never a click.
