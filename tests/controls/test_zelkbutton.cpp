@@ -119,6 +119,7 @@ private slots:
     void hover_in_and_out_alternate();
     void hover_ends_when_the_window_hides();
     void resting_pointer_stops_the_poll_until_it_leaves();
+    void window_hidden_under_a_resting_pointer_ends_the_hover();
     void modal_window_holds_the_poll_until_it_closes();
     void space_and_enter_give_key_events_only();
     void disabled_button_raises_nothing_and_looks_the_same();
@@ -623,6 +624,24 @@ void TestZelkButton::resting_pointer_stops_the_poll_until_it_leaves()
     QCursor::setPos(b.host->mapToGlobal(QPoint(b.host->width() - 5, b.host->height() - 5)));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(b.button, &leave);
+    QTRY_VERIFY(b.log.contains(QStringLiteral("MouseOut")));
+    QCOMPARE(b.take(), (QStringList{"MouseOut"}));
+    QVERIFY(!timer->isActive());
+}
+
+// A window hidden under a pointer that rests on its button (the game window between games) still
+// ends the hover with one MouseOut, although no leave is reported.
+void TestZelkButton::window_hidden_under_a_resting_pointer_ends_the_hover()
+{
+    Bench b;
+    auto* timer = b.button->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QWidget* face = b.part("Pic1");
+    QCursor::setPos(face->mapToGlobal(QPoint(10, 10)));
+    QTest::mouseMove(face, QPoint(10, 10));
+    b.poll();
+    QVERIFY(!timer->isActive());
+    b.take();
+    b.host->hide();
     QTRY_VERIFY(b.log.contains(QStringLiteral("MouseOut")));
     QCOMPARE(b.take(), (QStringList{"MouseOut"}));
     QVERIFY(!timer->isActive());
