@@ -118,8 +118,8 @@ private slots:
     void double_click_second_press_only_releases();
     void hover_in_and_out_alternate();
     void hover_ends_when_the_window_hides();
+    void resting_pointer_stops_the_poll_until_it_leaves_data();
     void resting_pointer_stops_the_poll_until_it_leaves();
-    void window_hidden_under_a_resting_pointer_ends_the_hover();
     void modal_window_holds_the_poll_until_it_closes();
     void space_and_enter_give_key_events_only();
     void disabled_button_raises_nothing_and_looks_the_same();
@@ -473,9 +473,8 @@ void TestZelkButton::click_order_with_pressed_look_between()
 {
     Bench b;
     QStringList looks;
-    QObject::connect(b.button, &ZelkButton::MouseDown, b.button, [&](qint16, qint16, float, float) {
-        looks << (b.pressed() ? "down:pressed" : "down:raised");
-    });
+    QObject::connect(b.button, &ZelkButton::MouseDown, b.button,
+                     [&](qint16, qint16, float, float) { looks << (b.pressed() ? "down:pressed" : "down:raised"); });
     QObject::connect(b.button, &ZelkButton::MouseUp, b.button,
                      [&](qint16, qint16, float, float) { looks << (b.pressed() ? "up:pressed" : "up:raised"); });
     QObject::connect(b.button, &ZelkButton::Click, b.button,
@@ -602,10 +601,18 @@ void TestZelkButton::hover_ends_when_the_window_hides()
     QCOMPARE(b.take(), (QStringList{"MouseOut"}));
 }
 
+void TestZelkButton::resting_pointer_stops_the_poll_until_it_leaves_data()
+{
+    QTest::addColumn<bool>("window_hides");
+    QTest::newRow("the pointer leaves") << false;
+    QTest::newRow("the window hides under it (the game window between games)") << true;
+}
+
 // With the pointer resting on the button the poll stops asking where the pointer is; a move takes
-// it up again, and so does Qt's leave, so that leaving still gives one MouseOut.
+// it up again, and so do Qt's leave and the window's hiding, so the hover still ends in one MouseOut.
 void TestZelkButton::resting_pointer_stops_the_poll_until_it_leaves()
 {
+    QFETCH(bool, window_hides);
     Bench b;
     auto* timer = b.button->findChild<QTimer*>(QStringLiteral("Timer1"));
     QWidget* face = b.part("Pic1");
@@ -620,28 +627,14 @@ void TestZelkButton::resting_pointer_stops_the_poll_until_it_leaves()
     QTest::qWait(20);
     QCOMPARE(b.take().filter(QStringLiteral("MouseOut")), QStringList());
 
-    // The leave as the window system reports it when the pointer goes.
-    QCursor::setPos(b.host->mapToGlobal(QPoint(b.host->width() - 5, b.host->height() - 5)));
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(b.button, &leave);
-    QTRY_VERIFY(b.log.contains(QStringLiteral("MouseOut")));
-    QCOMPARE(b.take(), (QStringList{"MouseOut"}));
-    QVERIFY(!timer->isActive());
-}
-
-// A window hidden under a pointer that rests on its button (the game window between games) still
-// ends the hover with one MouseOut, although no leave is reported.
-void TestZelkButton::window_hidden_under_a_resting_pointer_ends_the_hover()
-{
-    Bench b;
-    auto* timer = b.button->findChild<QTimer*>(QStringLiteral("Timer1"));
-    QWidget* face = b.part("Pic1");
-    QCursor::setPos(face->mapToGlobal(QPoint(10, 10)));
-    QTest::mouseMove(face, QPoint(10, 10));
-    b.poll();
-    QVERIFY(!timer->isActive());
-    b.take();
-    b.host->hide();
+    if (window_hides) {
+        b.host->hide();
+    } else {
+        // The leave as the window system reports it when the pointer goes.
+        QCursor::setPos(b.host->mapToGlobal(QPoint(b.host->width() - 5, b.host->height() - 5)));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(b.button, &leave);
+    }
     QTRY_VERIFY(b.log.contains(QStringLiteral("MouseOut")));
     QCOMPARE(b.take(), (QStringList{"MouseOut"}));
     QVERIFY(!timer->isActive());

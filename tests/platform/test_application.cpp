@@ -184,13 +184,18 @@ void TestApplication::every_path_to_the_folder_is_one_lock()
         second = root.filePath(QStringLiteral("bound"));
         QVERIFY(QDir().mkpath(second));
         QProcess copy;
-        const QString script = QStringLiteral("mount --bind \"$1\" \"$2\" || exit 99; exec \"$3\" --previous-copy \"$2\"");
-        copy.start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"), script,
-                                               QStringLiteral("sh"), folder, second,
-                                               QCoreApplication::applicationFilePath()});
-        if (!copy.waitForStarted() || !copy.waitForFinished() || copy.exitCode() != 0)
+        const QString script =
+            QStringLiteral("mount --bind \"$1\" \"$2\" || exit 99; exec \"$3\" --previous-copy \"$2\"");
+        copy.start(QStringLiteral("unshare"),
+                   {QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
+                    folder, second, QCoreApplication::applicationFilePath()});
+        QVERIFY(copy.waitForStarted());
+        QVERIFY(copy.waitForFinished());
+        QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
+        const QByteArray said = copy.readAllStandardOutput().trimmed();
+        if (said.isEmpty())
             QSKIP("no mount namespace for a bind mount here");
-        QCOMPARE(copy.readAllStandardOutput().trimmed(), QByteArray("busy"));
+        QCOMPARE(said, QByteArray("busy"));
         return;
     }
     application::set_program_folder(second);
