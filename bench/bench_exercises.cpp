@@ -101,8 +101,8 @@ std::unique_ptr<Window> windows_holder;
 static void BM_show_job_words(benchmark::State& state)
 {
     windows_holder->write("slova.txt", words_file(int(state.range(0))));
-    modMain::SlovaObj = 19;
-    modMain::SlovaLevel = 2;
+    modMain::settings.SlovaObj = 19;
+    modMain::settings.SlovaLevel = 2;
     for (auto _ : state) {
         if (!windows_holder->window->show_job(1))
             state.SkipWithError("the words could not be drawn");
@@ -114,7 +114,7 @@ BENCHMARK(BM_show_job_words)->RangeMultiplier(10)->Range(1000, 100000)->Unit(ben
 static void BM_show_job_text(benchmark::State& state)
 {
     windows_holder->write("texts.txt", texts_file(int(state.range(0))));
-    modMain::TextObj = 9;
+    modMain::settings.TextObj = 9;
     for (auto _ : state) {
         if (!windows_holder->window->show_job(4))
             state.SkipWithError("the text could not be built");

@@ -64,7 +64,7 @@ bool take_private_folder(const QString& folder)
 QString lock_folder()
 {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (!folder.isEmpty())
             return folder;
     }
