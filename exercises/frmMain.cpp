@@ -30,6 +30,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -273,6 +274,20 @@ void frmMain::build_frame_slova()
     }
 }
 
+namespace {
+
+// The open list's rows, which the style makes only as tall as the font's size, are made tall
+// enough for capitals with marks ("Ё", "Й"): the text line centred in its row plus, above and below
+// it, what those marks stand out above the font's ascent.
+QString name_row_rule(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int over = std::max(0, -metrics.boundingRect(QStringLiteral("ЁЙ")).top() - metrics.ascent());
+    return QStringLiteral("QComboBox QAbstractItemView::item { min-height: %1px; }").arg(metrics.height() + 2 * over);
+}
+
+} // namespace
+
 void frmMain::build_frame_pic()
 {
     frPic = make_frame(this, QStringLiteral("frPic"));
@@ -295,7 +310,8 @@ void frmMain::build_frame_pic()
         cmbName[k]->setEditable(false);
         // The list drops down under its box and scrolls, as a list of some seventy names should,
         // instead of the style's own popup that stands over the whole height of the screen.
-        cmbName[k]->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+        cmbName[k]->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; } ") +
+                                  name_row_rule(cmbName[k]->font()));
         cmbName[k]->setMaxVisibleItems(NameListRows);
         set_text_colour(cmbName[k], TextColour, Tint::TextOnly);
         place(cmbName[k], NameLefts[column], NameTops[row] - 30, 1515, 315);

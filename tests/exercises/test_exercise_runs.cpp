@@ -75,6 +75,7 @@ private slots:
     void recall_gives_the_keyboard_to_the_first_answer();
     void long_marks_stay_readable_in_their_box();
     void name_lists_drop_down_under_their_box();
+    void name_list_rows_show_capitals_with_marks();
 
 private:
     void start(qint16 n);
@@ -599,6 +600,36 @@ void TestExerciseRuns::name_lists_drop_down_under_their_box()
     QVERIFY2(popup->height() <= (list->maxVisibleItems() + 1) * row,
              qPrintable(QStringLiteral("%1 px for rows of %2 px").arg(popup->height()).arg(row)));
     QVERIFY(popup->geometry().top() >= list->mapToGlobal(QPoint(0, 0)).y());
+    list->hidePopup();
+}
+
+// The open list shows the marks of capitals such as Ё and Й whole: their rows hold more ink than
+// those of the same names without marks, where a row too short for them cuts them off.
+void TestExerciseRuns::name_list_rows_show_capitals_with_marks()
+{
+    h->folder->write_text("texts/men_names.txt", lines({"Ёлка", "Елка", "Й", "И", "Иван", "Олег", "Борис", "Глеб",
+                                                        "Семён", "Павел", "Роман"}));
+    start(3);
+    recall();
+    auto* list = h->find<QComboBox>(indexed("cmbName", 0));
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->window()->isVisible());
+    view->setCurrentIndex(view->model()->index(list->findText(QStringLiteral("Иван")), 0));
+    const QImage shown = view->viewport()->grab().toImage();
+    const auto ink = [&](const QString& name) {
+        const QRect row = view->visualRect(view->model()->index(list->findText(name), 0));
+        int dark = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            for (int x = row.left(); x <= row.right(); ++x)
+                dark += qGray(shown.pixel(x, y)) < 128 ? 1 : 0;
+        }
+        return dark;
+    };
+    QVERIFY2(ink(QStringLiteral("Ёлка")) > ink(QStringLiteral("Елка")),
+             qPrintable(QStringLiteral("rows of %1 px").arg(view->sizeHintForRow(0))));
+    QVERIFY2(ink(QStringLiteral("Й")) > ink(QStringLiteral("И")),
+             qPrintable(QStringLiteral("rows of %1 px").arg(view->sizeHintForRow(0))));
     list->hidePopup();
 }
 
