@@ -1,4 +1,5 @@
 #include "MainWindowHarness.h"
+#include "tests/support/TextInk.h"
 
 #include "app/frmRes.h"
 #include "platform/Colour.h"
@@ -76,6 +77,8 @@ private slots:
     void long_marks_stay_readable_in_their_box();
     void name_lists_drop_down_under_their_box();
     void name_list_rows_show_capitals_with_marks();
+    void bold_text_stays_inside_its_labels_data();
+    void bold_text_stays_inside_its_labels();
 
 private:
     void start(qint16 n);
@@ -631,6 +634,36 @@ void TestExerciseRuns::name_list_rows_show_capitals_with_marks()
     QVERIFY2(ink(QStringLiteral("Й")) > ink(QStringLiteral("И")),
              qPrintable(QStringLiteral("rows of %1 px").arg(view->sizeHintForRow(0))));
     list->hidePopup();
+}
+
+void TestExerciseRuns::bold_text_stays_inside_its_labels_data()
+{
+    QTest::addColumn<qint16>("exercise");
+    QTest::addColumn<State>("state");
+    for (qint16 n = 1; n <= 4; ++n) {
+        QTest::addRow("exercise %d idle", n) << n << State::Idle;
+        QTest::addRow("exercise %d memorise", n) << n << State::Memorise;
+        QTest::addRow("exercise %d results", n) << n << State::Results;
+    }
+}
+
+// The bold headings, titles, the clock and the button captions fit the places the window gives
+// them in every state: no letter is cut at a label's edge.
+void TestExerciseRuns::bold_text_stays_inside_its_labels()
+{
+    QFETCH(qint16, exercise);
+    QFETCH(State, state);
+    modMain::CurrentExercise = exercise;
+    h->window->show_caption(exercise);
+    if (state != State::Idle)
+        start(exercise);
+    if (state == State::Results) {
+        recall();
+        h->click(QStringLiteral("cmd"));
+    }
+    QCOMPARE(h->window->run_state(), state);
+    const QStringList outside = bold_text_outside_its_label(h->window);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(TestExerciseRuns)

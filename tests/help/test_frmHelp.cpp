@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/TextInk.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -87,6 +88,8 @@ private slots:
     void each_link_shows_its_own_section_data();
     void each_link_shows_its_own_section();
     void only_the_last_chosen_link_is_bold();
+    void bold_text_stays_inside_its_labels_data();
+    void bold_text_stays_inside_its_labels();
     void a_missing_section_shows_the_not_found_text();
     void a_missing_working_copy_shows_its_error_text();
     void d_key_switches_the_stored_file_only_data();
@@ -236,6 +239,24 @@ void TestFrmHelp::only_the_last_chosen_link_is_bold()
     QCOMPARE(shown_topic(), QStringLiteral(" Интерфейс"));
     QLabel* link = label("lblInterfeis");
     QVERIFY(link->width() >= link->sizeHint().width());
+}
+
+void TestFrmHelp::bold_text_stays_inside_its_labels_data()
+{
+    QTest::addColumn<QString>("link");
+    for (const auto& section : sections())
+        QTest::newRow(section.link) << QString::fromLatin1(section.link);
+}
+
+// The chosen topic's bold link, the bold title bar and the button caption fit their places.
+void TestFrmHelp::bold_text_stays_inside_its_labels()
+{
+    QFETCH(QString, link);
+    open_window();
+    QTest::mouseClick(label(qPrintable(link)), Qt::LeftButton);
+    QCOMPARE(bold_links(), QStringList{link});
+    const QStringList outside = bold_text_outside_its_label(window);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
 }
 
 // A help file without "Обратная связь" names the working copy in the text box, and the window goes on.
