@@ -121,7 +121,7 @@ QString code_file_message(CodeResult result, const QString& path)
     case CodeResult::Done:
         break;
     }
-    return QString();
+    return {};
 }
 
 QString read_section(const QString& path, const QString& header)

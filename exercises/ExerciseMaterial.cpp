@@ -21,7 +21,7 @@ QString shown_path(const QString& path)
 // floor(bound * r), the value taken in single precision as the numbers have always been drawn.
 qint32 draw_number(double bound, const rnd::Source& random)
 {
-    float r = static_cast<float>(random());
+    auto r = static_cast<float>(random());
     r = std::clamp(r, 0.0f, std::nextafter(1.0f, 0.0f));
     const double value = std::floor(bound * static_cast<double>(r));
     return static_cast<qint32>(std::clamp(value, static_cast<double>(std::numeric_limits<qint32>::min()),

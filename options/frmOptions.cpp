@@ -37,7 +37,7 @@ constexpr int BoundLength = 10;
 const QString TimeHint = QStringLiteral("Укажите время (в секундах) необходимое вам для выполнения упражнения");
 
 // Typing stops at the box's length, but a longer text that the program puts in stays whole (a stored
-// 1000 in a box that takes three characters), as the original boxes did; the user may shorten it.
+// 1000 in a box that takes three characters), so the page shows what is stored; the user may shorten it.
 void limit_typing(QLineEdit* box, int limit)
 {
     box->setMaxLength(limit);

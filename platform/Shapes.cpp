@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <utility>
+
 namespace {
 
 constexpr quint32 EtchShadow = 0x00808080;
@@ -49,8 +51,8 @@ void Outline::paintEvent(QPaintEvent*)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-EtchedFrame::EtchedFrame(QWidget* parent, const QString& name, const QString& caption)
-    : QWidget(parent), caption_(caption)
+EtchedFrame::EtchedFrame(QWidget* parent, const QString& name, QString caption)
+    : QWidget(parent), caption_(std::move(caption))
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -40,7 +40,7 @@ private:
 // and text colour, over whatever lies beneath.
 class EtchedFrame : public QWidget {
 public:
-    EtchedFrame(QWidget* parent, const QString& name, const QString& caption);
+    EtchedFrame(QWidget* parent, const QString& name, QString caption);
 
     // The row of the top line, which runs through the middle of the caption's height.
     int line_top() const;

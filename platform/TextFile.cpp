@@ -10,7 +10,7 @@ namespace {
 
 // The program's text files are a few kilobytes; anything beyond this is not one of them, and
 // reading it whole could exhaust memory.
-constexpr qint64 largest_text_file = 64 * 1024 * 1024;
+constexpr qint64 largest_text_file = qint64(64) * 1024 * 1024;
 
 std::optional<QByteArray> read_bytes(const QString& path)
 {
@@ -27,7 +27,7 @@ std::optional<QByteArray> read_bytes(const QString& path)
 }
 
 // Writes through a temporary file renamed over the old one, so a failed write leaves it whole.
-// A file marked read-only is refused, as the original platform refuses it.
+// A file marked read-only is refused: the user marked it so that nothing writes it.
 bool replace_bytes(const QString& path, const QByteArray& bytes)
 {
     if (!fso::can_replace(path))
@@ -113,7 +113,7 @@ TextStream::TextStream(const QString& path)
 QString TextStream::read_line()
 {
     if (at_end_of_stream())
-        return QString();
+        return {};
     const qsizetype lf = text_.indexOf(QLatin1Char('\n'), position_);
     const qsizetype end = lf < 0 ? text_.size() : lf;
     qsizetype line_end = end;

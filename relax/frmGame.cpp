@@ -137,7 +137,8 @@ void frmGame::build_controls()
     for (int p = 0; p < card_game::CardCount; ++p) {
         Image1[p] = new ClickLabel(Frame1);
         Image1[p]->setObjectName(indexed_name("Image1", p));
-        place(Image1[p], CardPitch + CardPitch * (p % 10), CardPitch + CardPitch * (p / 10), CardSize, CardSize);
+        const int row = p / 10;
+        place(Image1[p], CardPitch + CardPitch * (p % 10), CardPitch + CardPitch * row, CardSize, CardSize);
         Image1[p]->setScaledContents(true);
         connect(Image1[p], &ClickLabel::Click, this, [this, p] { Image1_Click(p); });
     }

@@ -200,7 +200,7 @@ GameChoices frmRelax::choices() const
 
 void frmRelax::cmdOk_Click()
 {
-    frmGame* game = Form::instance<frmGame>();
+    auto* game = Form::instance<frmGame>();
     game->set_choices(choices());
     const QPointer<frmRelax> self(this);
     game->show_modal();

@@ -2,11 +2,13 @@
 
 #include "platform/Cp1251.h"
 #include "platform/MessageBox.h"
-#include "tests/support/ProgramFolder.h"
+#include "tests/support/TestProgram.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <memory>
 
 #include <algorithm>
 
@@ -47,20 +49,24 @@ private slots:
     void missing_stored_file_leaves_lookups_to_report_it();
     void huge_stored_file_is_reported_and_left_alone();
     void working_copy_is_deleted_at_exit();
+
+private:
+    std::unique_ptr<TestProgram> program;
 };
 
 void TestHelpFile::init()
 {
-    message_box_hook::install();
+    program = std::make_unique<TestProgram>(false);
 }
 
 // Every box a test expects it has answered; any other box is a fault.
 void TestHelpFile::cleanup()
 {
-    QCOMPARE(message_box_hook::unexpected(), 0);
-    QCOMPARE(message_box_hook::pending_answers(), 0);
-    message_box_hook::reset();
-    message_box_hook::uninstall();
+    const int unexpected = message_box_hook::unexpected();
+    const int pending = message_box_hook::pending_answers();
+    program.reset();
+    QCOMPARE(unexpected, 0);
+    QCOMPARE(pending, 0);
 }
 
 void TestHelpFile::coding_twice_restores_the_file_data()
@@ -81,7 +87,7 @@ void TestHelpFile::coding_twice_restores_the_file_data()
 void TestHelpFile::coding_twice_restores_the_file()
 {
     QFETCH(QByteArray, bytes);
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, bytes);
     modMain::code_file(modMain::HelpPath, false);
     QCOMPARE(folder.read(help), reversed(bytes));
@@ -93,7 +99,7 @@ void TestHelpFile::coding_twice_restores_the_file()
 // The lines A and END. code to LF, CR, ".DNE", LF, CR, A: the terminator is the coded marker.
 void TestHelpFile::coding_reverses_the_bytes()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, "A\r\nEND.\r\n");
     modMain::code_file(modMain::HelpPath, false);
     QCOMPARE(folder.read(help), QByteArray("\n\r.DNE\n\rA"));
@@ -101,7 +107,7 @@ void TestHelpFile::coding_reverses_the_bytes()
 
 void TestHelpFile::reserve_copy_keeps_the_file_before_coding()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, plain_help);
     modMain::code_file(modMain::HelpPath, true);
     QCOMPARE(folder.read(QStringLiteral("texts/help.txt(Reserve_Copy).txt")), plain_help);
@@ -111,7 +117,6 @@ void TestHelpFile::reserve_copy_keeps_the_file_before_coding()
 // A missing file is told in the box the program has always shown, and no file appears.
 void TestHelpFile::missing_file_is_reported_and_nothing_made()
 {
-    ProgramFolder folder(false);
     message_box_hook::answer_next(MsgAnswer::Ok);
     modMain::code_file(modMain::HelpPath, true);
     const auto shown = message_box_hook::take_shown();
@@ -128,7 +133,7 @@ void TestHelpFile::missing_file_is_reported_and_nothing_made()
 // A file that cannot be rewritten is left as it was, and the user is told.
 void TestHelpFile::read_only_file_is_reported_and_kept()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, plain_help);
     QFile::setPermissions(modMain::HelpPath, QFile::ReadOwner);
     message_box_hook::answer_next(MsgAnswer::Ok);
@@ -203,7 +208,7 @@ void TestHelpFile::read_section()
     QFETCH(QString, file);
     QFETCH(QString, header);
     QFETCH(QString, expected);
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write_text(work, file);
     const QString path = folder.file(work);
     QCOMPARE(modMain::read_section(path, header), QString(expected).replace(QStringLiteral("{path}"), path));
@@ -211,7 +216,7 @@ void TestHelpFile::read_section()
 
 void TestHelpFile::read_section_of_missing_file()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     QCOMPARE(modMain::read_section(folder.file(work), QStringLiteral("Начало")),
              QStringLiteral("Ошибка, файл не был найден!"));
 }
@@ -227,7 +232,7 @@ void TestHelpFile::stored_file_is_kept_coded_with_a_plain_working_copy_data()
 void TestHelpFile::stored_file_is_kept_coded_with_a_plain_working_copy()
 {
     QFETCH(QByteArray, stored);
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, stored);
     folder.write(work, "stale copy of an earlier run");
     modMain::prepare_help_files();
@@ -241,7 +246,7 @@ void TestHelpFile::stored_file_is_kept_coded_with_a_plain_working_copy()
 // A plain stored file that cannot be coded must not turn the working copy into coded text.
 void TestHelpFile::read_only_plain_stored_file_still_gives_a_plain_working_copy()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, plain_help);
     QFile::setPermissions(modMain::HelpPath, QFile::ReadOwner);
     message_box_hook::answer_next(MsgAnswer::Ok);
@@ -255,7 +260,6 @@ void TestHelpFile::read_only_plain_stored_file_still_gives_a_plain_working_copy(
 
 void TestHelpFile::missing_stored_file_leaves_lookups_to_report_it()
 {
-    ProgramFolder folder(false);
     modMain::prepare_help_files();
     QVERIFY(message_box_hook::take_shown().isEmpty());
     QCOMPARE(modMain::read_section(modMain::HelpWorkPath, QStringLiteral("Начало")),
@@ -266,7 +270,7 @@ void TestHelpFile::missing_stored_file_leaves_lookups_to_report_it()
 // copied and the lookups report it.
 void TestHelpFile::huge_stored_file_is_reported_and_left_alone()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, plain_help);
     QFile huge(modMain::HelpPath);
     QVERIFY(huge.resize(qint64(200) * 1024 * 1024)); // sparse
@@ -283,7 +287,7 @@ void TestHelpFile::huge_stored_file_is_reported_and_left_alone()
 
 void TestHelpFile::working_copy_is_deleted_at_exit()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, reversed(plain_help));
     modMain::prepare_help_files();
     QVERIFY(QFile::exists(modMain::HelpWorkPath));

@@ -5,7 +5,7 @@
 #include "controls/ZelkButton.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
-#include "tests/support/ProgramFolder.h"
+#include "tests/support/TestProgram.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -57,13 +57,7 @@ private slots:
 
 private:
     frmOptions* open();
-    template <class T> T* control(const char* name) const
-    {
-        T* found = dialog()->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <class T> T* control(const char* name) const { return ::control<T>(dialog(), QString::fromLatin1(name)); }
     frmOptions* dialog() const { return Form::loaded_instance<frmOptions>(); }
     void press(const char* button);
     int shown_page() const;
@@ -71,28 +65,25 @@ private:
     std::optional<QByteArray> written(const QByteArray& key) const;
     void expect_invalid_input_box();
 
-    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<TestProgram> program;
     std::unique_ptr<MainStub> main;
     QList<std::pair<qint32, qint32>> captions; // (exercise, SlovaTime at that moment)
 };
 
 void TestFrmOptions::initTestCase()
 {
-    Form::set_quit_when_last_unloaded(false);
     fonts::load_fonts();
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    message_box_hook::install();
 }
 
 void TestFrmOptions::init()
 {
-    folder = std::make_unique<ProgramFolder>();
+    program = std::make_unique<TestProgram>();
     modMain::load_options(); // no options.ini yet: every setting takes its default
     modMain::CurrentExercise = 2;
     main = std::make_unique<MainStub>();
     captions.clear();
     windows::set_main({main.get(), [this](qint32 n) { captions.append({n, modMain::settings.SlovaTime}); }});
-    message_box_hook::reset();
 }
 
 void TestFrmOptions::cleanup()
@@ -102,10 +93,9 @@ void TestFrmOptions::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     windows::clear_main();
     main.reset();
-    folder.reset();
     const int unexpected = message_box_hook::unexpected();
     const int pending = message_box_hook::pending_answers();
-    message_box_hook::reset();
+    program.reset();
     QCOMPARE(unexpected, 0);
     QCOMPARE(pending, 0);
 }
@@ -119,12 +109,7 @@ frmOptions* TestFrmOptions::open()
 
 void TestFrmOptions::press(const char* button)
 {
-    // The button's face, a part of its own, takes the mouse.
-    auto* zelk = control<ZelkButton>(button);
-    const QPoint centre = zelk->rect().center();
-    QWidget* face = zelk->childAt(centre);
-    QVERIFY(face);
-    QTest::mouseClick(face, Qt::LeftButton, {}, face->mapFrom(zelk, centre));
+    click(control<ZelkButton>(button));
 }
 
 int TestFrmOptions::shown_page() const
@@ -142,7 +127,7 @@ int TestFrmOptions::shown_page() const
 
 std::optional<QByteArray> TestFrmOptions::written(const QByteArray& key) const
 {
-    for (const QByteArray& line : folder->read(QStringLiteral("options.ini")).split('\n')) {
+    for (const QByteArray& line : program->folder.read(QStringLiteral("options.ini")).split('\n')) {
         if (line.startsWith(key + '='))
             return line.mid(key.size() + 1).chopped(line.endsWith('\r') ? 1 : 0);
     }
@@ -442,7 +427,7 @@ void TestFrmOptions::save_of_defaults_writes_every_key()
     QCOMPARE(modMain::settings.TextHelp, 2);
     QCOMPARE(modMain::settings.SlovaLevel, 3);
     QCOMPARE(modMain::settings.PicObj, 0);
-    QCOMPARE(folder->read(QStringLiteral("options.ini")),
+    QCOMPARE(program->folder.read(QStringLiteral("options.ini")),
              QByteArray("[exercise1_slova]\r\nSlovaTime= 40\r\nSlovaObj= 19\r\nSlovaLevel= 3\r\n"
                         "[exercise2_chisla]\r\nChislaTime= 40\r\nChislaObj= 19\r\nChislaLevel= 100\r\n"
                         "[exercise3_pic]\r\npicTime= 30\r\npicObj= 0\r\npicPol= 2\r\n"
