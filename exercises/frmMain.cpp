@@ -512,11 +512,13 @@ void frmMain::form_load()
 }
 
 // A working copy without its stored file is left over from a broken run: it would show help that
-// is no longer there, so the idle page shows the not-found text instead.
+// is no longer there, so the idle page shows the not-found text instead. A save cut short leaves its
+// temporary file the same way.
 void frmMain::prepare_help_file()
 {
     if (!fso::file_exists(modMain::HelpPath))
         fso::delete_file(modMain::HelpPath + QStringLiteral("_decode"));
+    modMain::remove_save_leftovers();
     modMain::prepare_help_files();
 }
 
@@ -878,7 +880,7 @@ bool frmMain::show_faces_job()
 {
     const bool men = basic::val(modMain::PicPol) == 1;
     const QString path = data_file(men ? "men_names.txt" : "women_names.txt");
-    const Outcome<QStringList> lines = data_readers::load_data_file(path);
+    const Outcome<QStringList> lines = data_readers::load_data_file(path, data_readers::names_file_limits);
     if (!lines.ok())
         return refuse_run(lines.error);
     const frmRes* res = Form::instance<frmRes>();
@@ -983,7 +985,8 @@ void frmMain::show_execize(qint32 n)
     case 3: {
         // Every line of the file is a choice; should the file have gone meanwhile, the run's own
         // names still let the user answer.
-        const std::optional<QStringList> lines = fso::read_lines(run_material::NamesPath);
+        const std::optional<QStringList> lines =
+            data_readers::read_limited_lines(run_material::NamesPath, data_readers::names_file_limits);
         const QStringList choices = recall::name_choices(lines ? *lines : run_material::NamesList);
         const qint32 last = last_of(modMain::PicObj, LastPic, run_material::NamesList.size());
         for (int i = 0; i <= last; ++i) {
