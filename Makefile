@@ -1,11 +1,11 @@
 # The two commands of the README: `make run` and `make test`. Both install the Debian packages
 # that are missing first, so a clean Debian 12 machine needs nothing else.
 
-PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-wine libbenchmark-dev
+PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-wine libbenchmark-dev xvfb xauth qt6-translations-l10n clang-tidy
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test test-plain test-sanitize shots format
+.PHONY: deps build run test test-plain test-sanitize tidy format
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; done; \
@@ -31,11 +31,14 @@ test-sanitize: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
-test: test-plain test-sanitize
+# The checks of .clang-tidy over the program's own sources, with the build's compile commands; it
+# makes every warning an error.
+tidy: build
+	run-clang-tidy -p build -j $(JOBS) -quiet \
+		'$(CURDIR)/(platform|app|controls|exercises|options|help|relax)/' >build/tidy.log 2>&1 \
+		|| { grep -A3 'warning:\|error:' build/tidy.log; echo 'clang-tidy: see build/tidy.log'; exit 1; }
 
-# Screenshots of the real program on its own Xvfb display (needs xvfb, xdotool, imagemagick).
-shots: build
-	../shared/tools/xshot build/shots -- build/velmora
+test: test-plain test-sanitize tidy
 
 format:
 	cmake --build build --target format

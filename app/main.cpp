@@ -5,6 +5,7 @@
 #include "help/frmHelp.h"
 #include "options/frmOptions.h"
 #include "platform/Fonts.h"
+#include "platform/Translations.h"
 #include "relax/frmRelax.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     fonts::load_fonts();
+    translations::load_qt_russian();
     // The program ends when its last window unloads, not when the last one is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 

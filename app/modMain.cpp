@@ -20,20 +20,7 @@ QString HelpWorkPath;
 qint16 CurrentExercise = 1;
 bool AnimateLoad = false;
 
-qint32 SlovaTime = 40;
-qint32 SlovaObj = 19;
-qint32 SlovaLevel = 2;
-qint32 ChislaTime = 40;
-qint32 ChislaObj = 19;
-ChislaBound ChislaLevel = 100.0;
-qint32 PicTime = 30;
-qint32 PicObj = 8;
-QString PicPol = QStringLiteral("1");
-qint32 TextTime = 60;
-qint32 TextObj = 9;
-qint32 TextHelp = 1;
-
-qint32 TimeLeft = 0;
+Settings settings;
 
 void build_paths(const QString& program_folder)
 {
@@ -70,7 +57,7 @@ double read_number(Option option)
 // item count, it keeps its default.
 qint32 read_whole(Option option, std::optional<qint32> last_index = std::nullopt)
 {
-    const qint32 fallback = option_key(option).default_value;
+    const qint32 fallback = default_of(option);
     const auto value = basic::round_i32(read_number(option));
     if (!value)
         return fallback;
@@ -83,21 +70,22 @@ qint32 read_whole(Option option, std::optional<qint32> last_index = std::nullopt
 
 void load_options()
 {
-    SlovaTime = read_whole(Option::SlovaTime);
-    SlovaObj = read_whole(Option::SlovaObj, 19);
-    SlovaLevel = read_whole(Option::SlovaLevel);
-    ChislaTime = read_whole(Option::ChislaTime);
-    ChislaObj = read_whole(Option::ChislaObj, 19);
-    // The bound itself may be fractional; only one whose drawn numbers would leave 32 bits is refused.
+    Settings& s = settings;
+    s.SlovaTime = read_whole(Option::SlovaTime);
+    s.SlovaObj = read_whole(Option::SlovaObj, 19);
+    s.SlovaLevel = read_whole(Option::SlovaLevel);
+    s.ChislaTime = read_whole(Option::ChislaTime);
+    s.ChislaObj = read_whole(Option::ChislaObj, 19);
+    // The bound itself may be fractional; only one whose drawn numbers would leave 32 bits is refused
+    // and takes the default.
     const double bound = read_number(Option::ChislaLevel);
-    // A bound whose drawn numbers would not fit 32 bits takes the default.
-    ChislaLevel = std::abs(bound) <= max_numbers_bound ? bound : double(option_key(Option::ChislaLevel).default_value);
-    PicTime = read_whole(Option::PicTime);
-    PicObj = read_whole(Option::PicObj, 8);
-    PicPol = basic::cstr(read_number(Option::PicPol));
-    TextTime = read_whole(Option::TextTime);
-    TextObj = read_whole(Option::TextObj, 9);
-    TextHelp = read_whole(Option::TextHelp);
+    s.ChislaLevel = std::abs(bound) <= max_numbers_bound ? bound : double(default_of(Option::ChislaLevel));
+    s.PicTime = read_whole(Option::PicTime);
+    s.PicObj = read_whole(Option::PicObj, 8);
+    s.PicPol = basic::cstr(read_number(Option::PicPol));
+    s.TextTime = read_whole(Option::TextTime);
+    s.TextObj = read_whole(Option::TextObj, 9);
+    s.TextHelp = read_whole(Option::TextHelp);
 }
 
 bool write_option(Option option, double value)
@@ -133,7 +121,7 @@ QString code_file_message(CodeResult result, const QString& path)
     case CodeResult::Done:
         break;
     }
-    return QString();
+    return {};
 }
 
 QString work_copy_message(const QString& path)
@@ -174,13 +162,13 @@ QString read_section(const QString& path, const QString& header)
     return body;
 }
 
-QString percent_text(qint32 right, qint32 last)
+QString percent_text(qint32 right, qint32 last, const QLocale& locale)
 {
     const qint64 count = qint64(last) + 1;
     if (count == 0)
         return QStringLiteral("0");
     const double share = 100.0 / double(count);
-    return basic::cstr(share * double(right));
+    return basic::cstr(share * double(right), locale);
 }
 
 } // namespace modMain

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 
@@ -20,34 +21,6 @@ extern bool AnimateLoad;       // false from start to end
 
 // The numbers bound: a number after start, the text as typed after a save in the options dialog.
 using ChislaBound = std::variant<double, QString>;
-
-// The twelve settings. The item counts hold the last index, that is the count - 1.
-extern qint32 SlovaTime;
-extern qint32 SlovaObj;
-extern qint32 SlovaLevel;
-extern qint32 ChislaTime;
-extern qint32 ChislaObj;
-extern ChislaBound ChislaLevel;
-extern qint32 PicTime;
-extern qint32 PicObj;
-extern QString PicPol; // "1" men, "2" women
-extern qint32 TextTime;
-extern qint32 TextObj;
-extern qint32 TextHelp; // 1 shows the text with gaps during recall
-
-// The seconds the countdown shows at its next tick.
-extern qint32 TimeLeft;
-
-// Builds OptionsPath, TextsPath and HelpPath from the program folder (Main does this at start).
-void build_paths(const QString& program_folder);
-
-// Largest magnitude of a numbers bound whose draws all fit a 32-bit signed integer.
-inline constexpr double max_numbers_bound = 2147483648.0;
-
-// The bound as a number: a typed text read in the user's number format (0 when it does not read).
-double chisla_bound_value(const ChislaBound& bound);
-// The bound as the options dialog shows it: the number in the user's format, or the typed text.
-QString chisla_bound_text(const ChislaBound& bound);
 
 // The twelve keys of options.ini, in the order the save step writes them, each page's three
 // together; load_options and the options dialog's save both go by this table.
@@ -89,6 +62,40 @@ constexpr const OptionKey& option_key(Option option)
     return option_keys[std::size_t(option)];
 }
 
+constexpr qint32 default_of(Option option)
+{
+    return option_key(option).default_value;
+}
+
+// The twelve settings, one value: {} gives every default of the table. The item counts hold the
+// last index, that is the count - 1.
+struct Settings {
+    qint32 SlovaTime = default_of(Option::SlovaTime);
+    qint32 SlovaObj = default_of(Option::SlovaObj);
+    qint32 SlovaLevel = default_of(Option::SlovaLevel);
+    qint32 ChislaTime = default_of(Option::ChislaTime);
+    qint32 ChislaObj = default_of(Option::ChislaObj);
+    ChislaBound ChislaLevel = double(default_of(Option::ChislaLevel));
+    qint32 PicTime = default_of(Option::PicTime);
+    qint32 PicObj = default_of(Option::PicObj);
+    QString PicPol = QString::number(default_of(Option::PicPol)); // "1" men, "2" women
+    qint32 TextTime = default_of(Option::TextTime);
+    qint32 TextObj = default_of(Option::TextObj);
+    qint32 TextHelp = default_of(Option::TextHelp); // 1 shows the text with gaps during recall
+};
+extern Settings settings;
+
+// Builds OptionsPath, TextsPath and HelpPath from the program folder (Main does this at start).
+void build_paths(const QString& program_folder);
+
+// Largest magnitude of a numbers bound whose draws all fit a 32-bit signed integer.
+inline constexpr double max_numbers_bound = 2147483648.0;
+
+// The bound as a number: a typed text read in the user's number format (0 when it does not read).
+double chisla_bound_value(const ChislaBound& bound);
+// The bound as the options dialog shows it: the number in the user's format, or the typed text.
+QString chisla_bound_text(const ChislaBound& bound);
+
 // Reads the twelve settings from OptionsPath with their defaults. An item count outside its list
 // and a number outside the 32-bit range of its setting take the default, so no window indexes
 // past its controls.
@@ -128,7 +135,7 @@ void remove_save_leftovers();
 // The body of the first section with that header, or an error text.
 QString read_section(const QString& path, const QString& header);
 
-// (100 / (last + 1)) * right as text, in the user's number format.
-QString percent_text(qint32 right, qint32 last);
+// (100 / (last + 1)) * right as text, in the user's number format (or the one given).
+QString percent_text(qint32 right, qint32 last, const QLocale& locale = QLocale());
 
 } // namespace modMain

@@ -121,8 +121,8 @@ std::unique_ptr<Window> windows_holder;
 static void BM_show_job_words(benchmark::State& state)
 {
     windows_holder->write("slova.txt", words_file(int(state.range(0))));
-    modMain::SlovaObj = 19;
-    modMain::SlovaLevel = 2;
+    modMain::settings.SlovaObj = 19;
+    modMain::settings.SlovaLevel = 2;
     for (auto _ : state) {
         if (!windows_holder->window->show_job(1))
             state.SkipWithError("the words could not be drawn");
@@ -140,7 +140,7 @@ BENCHMARK(BM_show_job_words)
 static void BM_show_job_text(benchmark::State& state)
 {
     windows_holder->write("texts.txt", texts_file(int(state.range(0))));
-    modMain::TextObj = 9;
+    modMain::settings.TextObj = 9;
     for (auto _ : state) {
         if (!windows_holder->window->show_job(4))
             state.SkipWithError("the text could not be built");
@@ -158,8 +158,8 @@ BENCHMARK(BM_show_job_text)
 static void BM_faces_recall_setup(benchmark::State& state)
 {
     windows_holder->write("men_names.txt", names_file(int(state.range(0))));
-    modMain::PicObj = 8;
-    modMain::PicPol = QStringLiteral("1");
+    modMain::settings.PicObj = 8;
+    modMain::settings.PicPol = QStringLiteral("1");
     if (!windows_holder->window->show_job(3))
         state.SkipWithError("the faces could not be drawn");
     for (auto _ : state)

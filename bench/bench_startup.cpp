@@ -178,7 +178,7 @@ void BM_CountdownDrift20s(benchmark::State& state)
     modMain::build_paths(folder.dir.path());
     modMain::load_options();
     for (auto _ : state) {
-        modMain::SlovaTime = 20;
+        modMain::settings.SlovaTime = 20;
         modMain::CurrentExercise = 1;
         auto* window = new frmMain;
         window->show_modeless();

@@ -109,7 +109,8 @@ std::optional<QColor> edge_colour(const QString& decimal_text)
     return vb_color(quint32(value));
 }
 
-// A horizontal or vertical line in twips; as on the original platform the end point is not drawn.
+// A horizontal or vertical line in twips, its end point not drawn: the bevel's lines are given up to
+// the button's width or height, and so stay inside it.
 void draw_line(QPainter& painter, float x0, float y0, float x1, float y1, const QColor& colour)
 {
     const int px0 = twips::to_px(x0);

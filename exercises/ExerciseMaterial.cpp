@@ -13,25 +13,15 @@ namespace exercise_material {
 
 namespace {
 
-// Position floor(r * n) of a pool of n entries, from 0. The generator never gives 1, but a value
-// fed from elsewhere must not reach past the pool either.
-qsizetype pool_position(double r, qsizetype n)
-{
-    const double k = std::floor(r * static_cast<double>(n));
-    if (!(k >= 0))
-        return 0;
-    return std::min(static_cast<qsizetype>(k), n - 1);
-}
-
 QString shown_path(const QString& path)
 {
     return QDir::toNativeSeparators(path);
 }
 
 // floor(bound * r), the value taken in single precision as the numbers have always been drawn.
-qint32 draw_number(double bound, const RandomSource& random)
+qint32 draw_number(double bound, const rnd::Source& random)
 {
-    float r = static_cast<float>(random());
+    auto r = static_cast<float>(random());
     r = std::clamp(r, 0.0f, std::nextafter(1.0f, 0.0f));
     const double value = std::floor(bound * static_cast<double>(r));
     return static_cast<qint32>(std::clamp(value, static_cast<double>(std::numeric_limits<qint32>::min()),
@@ -39,11 +29,6 @@ qint32 draw_number(double bound, const RandomSource& random)
 }
 
 } // namespace
-
-RandomSource program_random()
-{
-    return [] { return rnd::next(); };
-}
 
 qint32 last_index(qint32 setting, qint32 max_last)
 {
@@ -74,7 +59,7 @@ QString shown_word(const QString& word)
 }
 
 Outcome<QStringList> draw_words(const QStringList& data_lines, qint32 level, qint32 last, const QString& path,
-                                const RandomSource& random)
+                                const rnd::Source& random)
 {
     QStringList pool;
     for (const QString& line : data_lines) {
@@ -93,13 +78,13 @@ Outcome<QStringList> draw_words(const QStringList& data_lines, qint32 level, qin
     QStringList words;
     words.reserve(needed);
     for (qsizetype j = 0; j < needed; ++j) {
-        const qsizetype k = pool_position(random(), pool.size());
+        const qsizetype k = rnd::pick(random(), pool.size());
         words.append(shown_word(pool.takeAt(k)));
     }
     return Outcome<QStringList>::success(std::move(words));
 }
 
-Outcome<QList<qint32>> draw_numbers(double bound, qint32 last, const RandomSource& random)
+Outcome<QList<qint32>> draw_numbers(double bound, qint32 last, const rnd::Source& random)
 {
     // With |bound| at most 2^31 every floor(bound * r), r < 1, lies in the 32-bit range.
     if (!(std::abs(bound) <= modMain::max_numbers_bound))
@@ -122,19 +107,19 @@ Outcome<QList<qint32>> draw_numbers(double bound, qint32 last, const RandomSourc
     return Outcome<QList<qint32>>::success(std::move(numbers));
 }
 
-QList<qint32> draw_faces(qint32 picture_count, qint32 last, const RandomSource& random)
+QList<qint32> draw_faces(qint32 picture_count, qint32 last, const rnd::Source& random)
 {
     QList<qint32> pool;
     for (qint32 picture = 1; picture <= picture_count; ++picture)
         pool.append(picture);
     QList<qint32> faces;
     for (qint32 j = 0; j <= last && !pool.isEmpty(); ++j)
-        faces.append(pool.takeAt(pool_position(random(), pool.size())));
+        faces.append(pool.takeAt(rnd::pick(random(), pool.size())));
     return faces;
 }
 
 Outcome<QStringList> draw_names(const QStringList& data_lines, qint32 last, const QString& path,
-                                const RandomSource& random)
+                                const rnd::Source& random)
 {
     const qsizetype needed = static_cast<qsizetype>(last) + 1;
     const qsizetype names =
@@ -151,16 +136,16 @@ Outcome<QStringList> draw_names(const QStringList& data_lines, qint32 last, cons
     QStringList drawn;
     drawn.reserve(needed);
     for (qsizetype k = 0; k < needed; ++k) {
-        qsizetype l = pool_position(random(), pool.size());
+        qsizetype l = rnd::pick(random(), pool.size());
         if (pool.at(l).isEmpty())
-            l = pool_position(random(), pool.size());
+            l = rnd::pick(random(), pool.size());
         drawn.append(pool.takeAt(l));
     }
     return Outcome<QStringList>::success(std::move(drawn));
 }
 
 Outcome<TextMaterial> draw_text(const QStringList& records, qint32 text_obj, const QString& path,
-                                const RandomSource& random)
+                                const rnd::Source& random)
 {
     if (records.isEmpty())
         return Outcome<TextMaterial>::failure(
@@ -168,7 +153,7 @@ Outcome<TextMaterial> draw_text(const QStringList& records, qint32 text_obj, con
     // The value is drawn even when a single record leaves no choice.
     const double r = random();
     const qsizetype others = records.size() - 1;
-    const qsizetype chosen = others == 0 ? 0 : pool_position(r, others);
+    const qsizetype chosen = others == 0 ? 0 : rnd::pick(r, others);
     return split_record(records.at(chosen), text_obj, chosen, path);
 }
 

@@ -21,7 +21,7 @@ QString taunt(int k)
     return taunts.at(static_cast<std::size_t>(std::clamp(k, 1, 5) - 1));
 }
 
-QString draw_taunt(const exercise_material::RandomSource& random)
+QString draw_taunt(const rnd::Source& random)
 {
     return taunt(static_cast<int>(std::floor(5.0 * random())) + 1);
 }

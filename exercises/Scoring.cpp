@@ -52,7 +52,7 @@ bool name_right(const QString& picked, const QString& name)
 
 qint32 efficiency(qint32 right, qint32 last, const QLocale& locale)
 {
-    const std::optional<double> value = basic::to_double(modMain::percent_text(right, last), locale);
+    const std::optional<double> value = basic::to_double(modMain::percent_text(right, last, locale), locale);
     if (!value)
         return 0;
     return basic::round_i32(*value).value_or(0);

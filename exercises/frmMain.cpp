@@ -6,12 +6,9 @@
 #include "app/modTorvish.h"
 #include "controls/ZelkButton.h"
 #include "exercises/DataReaders.h"
-#include "exercises/ExerciseMaterial.h"
 #include "exercises/Recall.h"
-#include "exercises/RunMaterial.h"
-#include "exercises/Scoring.h"
+#include "exercises/Run.h"
 #include "platform/Application.h"
-#include "platform/Basic.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
@@ -33,6 +30,8 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <limits>
 
 namespace {
 
@@ -58,7 +57,7 @@ const QString NoPicture = QStringLiteral(":/pictures/main/no.png");
 
 constexpr double FormWidth = 8370;
 constexpr double FormHeight = 8300;
-constexpr qint32 LastExercise = 4;
+using exercise_run::LastExercise;
 
 constexpr int Rows = 10;
 constexpr std::array<int, Rows> SlovaBoxTops{180, 630, 1065, 1515, 1965, 2400, 2850, 3300, 3735, 4185};
@@ -92,22 +91,6 @@ constexpr std::array<ExerciseTexts, LastExercise> Exercises{{
     {"4. Логически связанный текст", "Запомните выделенные в тексте фразы. На запоминание дается ",
      " сек., после чего надо записать их в том же порядке"},
 }};
-
-qint32 exercise_time(qint32 n)
-{
-    switch (n) {
-    case 1:
-        return modMain::SlovaTime;
-    case 2:
-        return modMain::ChislaTime;
-    case 3:
-        return modMain::PicTime;
-    case 4:
-        return modMain::TextTime;
-    default:
-        return 0;
-    }
-}
 
 // A label with a transparent background that wraps its text inside its box, as the window's labels do.
 QLabel* make_wrapped_label(QWidget* parent, const QString& name, const QString& text = {}, quint32 colour = TextColour)
@@ -627,7 +610,8 @@ void frmMain::show_caption(qint32 n)
     if (n >= 1 && n <= LastExercise) {
         const ExerciseTexts& texts = Exercises[n - 1];
         lblCaption->setText(QString::fromUtf8(texts.title));
-        lblZadanie->setText(QString::fromUtf8(texts.task_begin) + QString::number(exercise_time(n)) +
+        lblZadanie->setText(QString::fromUtf8(texts.task_begin) +
+                            QString::number(exercise_run::exercise_time(modMain::settings, n)) +
                             QString::fromUtf8(texts.task_end));
     }
     lblNaz->setText(lblCaption->text());
@@ -681,10 +665,12 @@ void frmMain::tmrTime_Timer()
     frTime->show();
     cmd->hide();
     frStatistik->hide();
-    if (modMain::TimeLeft == 0)
+    if (current_run.TimeLeft == 0)
         begin_execize();
-    lblTime->setText(QString::number(modMain::TimeLeft) + QStringLiteral(" сек."));
-    --modMain::TimeLeft;
+    lblTime->setText(QString::number(current_run.TimeLeft) + QStringLiteral(" сек."));
+    // A negative time counts on for ever; at the smallest value the counter can hold it stays.
+    if (current_run.TimeLeft > std::numeric_limits<qint32>::min())
+        --current_run.TimeLeft;
 }
 
 void frmMain::cmdBegin_Click()
@@ -715,15 +701,6 @@ void frmMain::begin_execize()
 // ---- Material, recall and scoring ----------------------------------------------------------------
 
 namespace {
-
-constexpr qint32 LastSlova = 19;
-constexpr qint32 LastPic = 8;
-constexpr qint32 LastFraza = 9;
-
-QString data_file(const char* name)
-{
-    return application::program_folder() + QStringLiteral("/texts/") + QLatin1String(name);
-}
 
 QString item_number(int i)
 {
@@ -773,34 +750,49 @@ void set_text_border(QTextEdit* box, bool border)
     box->setFrameShadow(QFrame::Sunken);
 }
 
-// Only the entries the material step wrote for this run are read, whatever the settings say now.
-qint32 last_of(qint32 setting, qint32 max_last, qsizetype written)
+// The faces are drawn from the picture store's lists, which it loads when first asked.
+qint32 face_picture_count(bool men)
 {
-    return std::min(exercise_material::last_index(setting, max_last), qint32(written) - 1);
+    const frmRes* res = Form::instance<frmRes>();
+    return (men ? res->ilsMen() : res->ilsWomen()).count();
 }
 
 } // namespace
 
+// The material is drawn whole before any control changes, so a run that cannot start leaves the
+// window and the run before it as they were.
 bool frmMain::show_job(qint16 n)
 {
-    switch (n) {
-    case 1:
-        return show_words_job();
-    case 2:
-        return show_numbers_job();
-    case 3:
-        return show_faces_job();
-    case 4:
-        return show_text_job();
-    default:
-        return true;
+    const exercise_run::MaterialFiles files{application::program_folder() + QStringLiteral("/texts"),
+                                            modMain::TextsPath, face_picture_count};
+    Outcome<exercise_run::Run> run = exercise_run::make_run(n, modMain::settings, files);
+    if (!run.ok()) {
+        message_box(run.error, MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Ошибка"), this);
+        return false;
     }
-}
+    current_run = std::move(run.value);
 
-bool frmMain::refuse_run(const QString& message)
-{
-    message_box(message, MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Ошибка"), this);
-    return false;
+    switch (current_run.exercise) {
+    case 1:
+        show_list_job(current_run.SlovaList, Qt::AlignRight);
+        break;
+    case 2: {
+        QStringList numbers;
+        for (qint32 number : current_run.ChislaList)
+            numbers.append(QString::number(number));
+        show_list_job(numbers, Qt::AlignHCenter);
+        break;
+    }
+    case 3:
+        show_faces_job();
+        break;
+    case 4:
+        show_text_job();
+        break;
+    default:
+        break;
+    }
+    return true;
 }
 
 void frmMain::show_frame(QFrame* frame)
@@ -809,106 +801,44 @@ void frmMain::show_frame(QFrame* frame)
         each->setVisible(each == frame);
 }
 
-// The material is drawn whole before any control changes, so a run that cannot start leaves the
-// window as it was.
-bool frmMain::show_words_job()
+// Words and numbers: a numbered list of locked, borderless boxes.
+void frmMain::show_list_job(const QStringList& items, Qt::Alignment number_alignment)
 {
-    const QString path = data_file("slova.txt");
-    const Outcome<QStringList> lines = data_readers::load_data_file(path);
-    if (!lines.ok())
-        return refuse_run(lines.error);
-    const qint32 last = exercise_material::last_index(modMain::SlovaObj, LastSlova);
-    Outcome<QStringList> words =
-        exercise_material::draw_words(data_readers::read_data_lines(lines.value), modMain::SlovaLevel, last, path);
-    if (!words.ok())
-        return refuse_run(words.error);
-
     for (int i = 0; i < int(txt.size()); ++i) {
         txt[i]->hide();
         lblN[i]->hide();
     }
-    run_material::SlovaPath = path;
-    run_material::SlovaList = std::move(words.value);
-    for (int j = 0; j <= last; ++j) {
+    for (int j = 0; j <= current_run.last; ++j) {
         lblN[j]->setText(item_number(j));
-        lblN[j]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        lblN[j]->setAlignment(number_alignment | Qt::AlignTop);
         set_text_colour(lblN[j], TextColour);
         lblN[j]->show();
         txt[j]->setReadOnly(true);
         txt[j]->setFrame(false);
-        set_box_text(txt[j], run_material::SlovaList.at(j));
+        set_box_text(txt[j], items.at(j));
         move_top_to(txt[j], lblN[j]);
         set_text_colour(txt[j], TextColour);
         txt[j]->show();
     }
-    modMain::TimeLeft = modMain::SlovaTime;
     show_frame(frSlova);
-    return true;
 }
 
-bool frmMain::show_numbers_job()
+void frmMain::show_faces_job()
 {
-    const qint32 last = exercise_material::last_index(modMain::ChislaObj, LastSlova);
-    Outcome<QList<qint32>> numbers =
-        exercise_material::draw_numbers(modMain::chisla_bound_value(modMain::ChislaLevel), last);
-    if (!numbers.ok())
-        return refuse_run(numbers.error);
-
-    for (int i = 0; i < int(txt.size()); ++i) {
-        txt[i]->hide();
-        lblN[i]->hide();
-    }
-    run_material::ChislaList = std::move(numbers.value);
-    for (int i = 0; i <= last; ++i) {
-        txt[i]->setReadOnly(true);
-        txt[i]->setFrame(false);
-        set_box_text(txt[i], QString::number(run_material::ChislaList.at(i)));
-        move_top_to(txt[i], lblN[i]);
-        set_text_colour(txt[i], TextColour);
-        txt[i]->show();
-        lblN[i]->setText(item_number(i));
-        lblN[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        set_text_colour(lblN[i], TextColour);
-        lblN[i]->show();
-    }
-    show_frame(frSlova);
-    modMain::TimeLeft = modMain::ChislaTime;
-    return true;
-}
-
-bool frmMain::show_faces_job()
-{
-    const bool men = basic::val(modMain::PicPol) == 1;
-    const QString path = data_file(men ? "men_names.txt" : "women_names.txt");
-    const Outcome<QStringList> lines = data_readers::load_data_file(path, data_readers::names_file_limits);
-    if (!lines.ok())
-        return refuse_run(lines.error);
-    const frmRes* res = Form::instance<frmRes>();
-    const ImageList& pictures = men ? res->ilsMen() : res->ilsWomen();
-    const qint32 last = exercise_material::last_index(modMain::PicObj, LastPic);
-
-    QList<qint32> faces = exercise_material::draw_faces(pictures.count(), last);
-    if (faces.size() <= last)
-        return refuse_run(QStringLiteral("В программе не хватает фотографий лиц для упражнения."));
-    Outcome<QStringList> names = exercise_material::draw_names(data_readers::read_data_lines(lines.value), last, path);
-    if (!names.ok())
-        return refuse_run(names.error);
-
     for (int k = 0; k < int(img.size()); ++k) {
         img[k]->hide();
         imgRezult[k]->hide();
         lblImg[k]->hide();
         cmbName[k]->hide();
     }
-    run_material::NamesPath = path;
-    run_material::PicList = std::move(faces);
-    for (int j = 0; j <= last; ++j) {
-        img[j]->setPixmap(pictures.picture(run_material::PicList.at(j)));
+    const frmRes* res = Form::instance<frmRes>();
+    const ImageList& pictures = current_run.men ? res->ilsMen() : res->ilsWomen();
+    for (int j = 0; j <= current_run.last; ++j) {
+        img[j]->setPixmap(pictures.picture(current_run.PicList.at(j)));
         img[j]->show();
     }
-    run_material::NamesList = std::move(names.value);
-    for (int k = 0; k <= last; ++k) {
-        lblImg[k]->setText(run_material::NamesList.at(k));
+    for (int k = 0; k <= current_run.last; ++k) {
+        lblImg[k]->setText(current_run.NamesList.at(k));
         set_text_colour(lblImg[k], TextColour);
         lblImg[k]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         lblImg[k]->show();
@@ -917,78 +847,73 @@ bool frmMain::show_faces_job()
         imgRezult[k]->hide();
     }
     show_frame(frPic);
-    modMain::TimeLeft = modMain::PicTime;
-    return true;
 }
 
-bool frmMain::show_text_job()
+// A phrase field empty with its border and its numbered label beside it; the callers show them.
+void frmMain::set_up_phrase_field(int i)
 {
-    const Outcome<QStringList> lines = data_readers::load_data_file(modMain::TextsPath);
-    if (!lines.ok())
-        return refuse_run(lines.error);
-    const qint32 last = exercise_material::last_index(modMain::TextObj, LastFraza);
-    Outcome<exercise_material::TextMaterial> text =
-        exercise_material::draw_text(data_readers::read_records(lines.value), last, modMain::TextsPath);
-    if (!text.ok())
-        return refuse_run(text.error);
+    set_text_colour(txtFraza[i], TextColour);
+    set_box_text(txtFraza[i], QString());
+    txtFraza[i]->setFrame(true);
+    set_text_colour(lblNFaraza[i], TextColour);
+    lblNFaraza[i]->setText(item_number(i));
+    move_top_to(lblNFaraza[i], txtFraza[i]);
+}
 
+void frmMain::show_text_job()
+{
     for (int i = 0; i < int(txtFraza.size()); ++i) {
         txtFraza[i]->hide();
         lblNFaraza[i]->hide();
     }
-    run_material::FrazaList = std::move(text.value.FrazaList);
-    run_material::TextWithGaps = std::move(text.value.TextWithGaps);
-    run_material::TextFull = std::move(text.value.TextFull);
-    txtText->setPlainText(run_material::TextFull);
-    for (int i = 0; i <= last; ++i) {
-        set_text_colour(txtFraza[i], TextColour);
-        set_box_text(txtFraza[i], QString());
-        txtFraza[i]->setFrame(true);
-        lblNFaraza[i]->hide();
-        set_text_colour(lblNFaraza[i], TextColour);
-        lblNFaraza[i]->setText(item_number(i));
-        move_top_to(lblNFaraza[i], txtFraza[i]);
-    }
+    txtText->setPlainText(current_run.TextFull);
+    for (int i = 0; i <= current_run.last; ++i)
+        set_up_phrase_field(i);
     set_text_colour(txtText, TextColour);
     place(txtText, 60, 15, 5295, 4590);
     set_text_border(txtText, false);
     txtText->show();
     show_frame(frText);
-    modMain::TimeLeft = modMain::TextTime;
-    return true;
+}
+
+// The answer fields of the words, numbers and phrases: none for the faces.
+std::span<QLineEdit* const> frmMain::answer_fields(qint32 n) const
+{
+    if (n == 1 || n == 2)
+        return txt;
+    if (n == 4)
+        return txtFraza;
+    return {};
 }
 
 void frmMain::show_execize(qint32 n)
 {
-    // Text copied while memorising is spoilt; a clipboard without text is left as it is.
+    // Text copied while memorising is spoilt; a clipboard without text is left as it is. Where
+    // selecting text copies it too (X11's primary selection, pasted with the middle button), the
+    // selection is spoilt by the same rule.
     const QString taunt = recall::draw_taunt();
-    if (QClipboard* clipboard = QGuiApplication::clipboard(); clipboard && !clipboard->text().isEmpty()) {
-        clipboard->clear();
-        clipboard->setText(taunt);
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+            if (mode == QClipboard::Selection && !clipboard->supportsSelection())
+                continue;
+            if (!clipboard->text(mode).isEmpty()) {
+                clipboard->clear(mode);
+                clipboard->setText(taunt, mode);
+            }
+        }
     }
+    if (n != current_run.exercise)
+        return;
 
     // The answers are typed from the first field on, so the keyboard goes there.
-    switch (n) {
-    case 1:
-    case 2: {
-        const qint32 last = n == 1 ? last_of(modMain::SlovaObj, LastSlova, run_material::SlovaList.size())
-                                   : last_of(modMain::ChislaObj, LastSlova, run_material::ChislaList.size());
-        for (int i = 0; i <= last; ++i) {
-            txt[i]->setReadOnly(false);
-            set_box_text(txt[i], QString());
-            txt[i]->setFrame(true);
-        }
-        if (last >= 0)
-            txt[0]->setFocus(Qt::OtherFocusReason);
-        break;
-    }
-    case 3: {
+    const qint32 last = current_run.last;
+    QWidget* first = nullptr;
+    if (n == 3) {
         // Every line of the file is a choice; should the file have gone meanwhile, the run's own
         // names still let the user answer.
         const std::optional<QStringList> lines =
-            data_readers::read_limited_lines(run_material::NamesPath, data_readers::names_file_limits);
-        const QStringList choices = recall::name_choices(lines ? *lines : run_material::NamesList);
-        const qint32 last = last_of(modMain::PicObj, LastPic, run_material::NamesList.size());
+            data_readers::read_limited_lines(current_run.NamesPath, data_readers::names_file_limits);
+        const QStringList choices = recall::name_choices(lines ? *lines : current_run.NamesList);
         for (int i = 0; i <= last; ++i) {
             lblImg[i]->hide();
             cmbName[i]->show();
@@ -997,106 +922,65 @@ void frmMain::show_execize(qint32 n)
             cmbName[i]->addItems(choices);
             cmbName[i]->setCurrentIndex(-1);
         }
-        if (last >= 0)
-            cmbName[0]->setFocus(Qt::OtherFocusReason);
-        break;
-    }
-    case 4: {
-        const qint32 last = last_of(modMain::TextObj, LastFraza, run_material::FrazaList.size());
+        first = cmbName[0];
+    } else {
+        const std::span<QLineEdit* const> fields = answer_fields(n);
         for (int i = 0; i <= last; ++i) {
-            set_text_colour(txtFraza[i], TextColour);
-            txtFraza[i]->show();
-            set_box_text(txtFraza[i], QString());
-            txtFraza[i]->setFrame(true);
-            txtFraza[i]->setReadOnly(false);
-            lblNFaraza[i]->show();
-            set_text_colour(lblNFaraza[i], TextColour);
-            lblNFaraza[i]->setText(item_number(i));
-            move_top_to(lblNFaraza[i], txtFraza[i]);
+            if (n == 4) {
+                set_up_phrase_field(i);
+                txtFraza[i]->show();
+                lblNFaraza[i]->show();
+            } else {
+                set_box_text(fields[i], QString());
+                fields[i]->setFrame(true);
+            }
+            fields[i]->setReadOnly(false);
         }
-        txtText->setVisible(modMain::TextHelp == 1);
+        if (!fields.empty())
+            first = fields[0];
+    }
+    if (n == 4) {
+        txtText->setVisible(current_run.TextHelp == 1);
         set_text_colour(txtText, TextColour);
         place(txtText, 45, 4020, 5295, 585);
-        txtText->setPlainText(run_material::TextWithGaps);
+        txtText->setPlainText(current_run.TextWithGaps);
         set_text_border(txtText, true);
-        if (last >= 0)
-            txtFraza[0]->setFocus(Qt::OtherFocusReason);
-        break;
     }
-    default:
-        break;
-    }
-}
-
-void frmMain::check_text_answers(qint32 n, qint32& right, qint32& wrong)
-{
-    qint32 last = -1;
-    if (n == 1)
-        last = last_of(modMain::SlovaObj, LastSlova, run_material::SlovaList.size());
-    else if (n == 2)
-        last = last_of(modMain::ChislaObj, LastSlova, run_material::ChislaList.size());
-    else
-        last = last_of(modMain::TextObj, LastFraza, run_material::FrazaList.size());
-    if (n == 4)
-        txtText->setPlainText(run_material::TextFull);
-
-    for (int i = 0; i <= last; ++i) {
-        QLineEdit* field = n == 4 ? txtFraza[i] : txt[i];
-        field->setFrame(false);
-        field->setReadOnly(true);
-        scoring::Mark mark;
-        if (n == 1)
-            mark = scoring::mark_word(field->text(), run_material::SlovaList.at(i));
-        else if (n == 2)
-            mark = scoring::mark_number(field->text(), run_material::ChislaList.at(i));
-        else
-            mark = scoring::mark_phrase(field->text(), run_material::FrazaList.at(i));
-        set_text_colour(field, mark.right ? RightColour : ErrorColour);
-        set_box_text(field, mark.text);
-        ++(mark.right ? right : wrong);
-    }
+    if (last >= 0 && first)
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::check_execize(qint32 n)
 {
-    qint32 right = 0;
-    qint32 wrong = 0;
-    qint32 last = -1;
-    switch (n) {
-    case 1:
-        last = exercise_material::last_index(modMain::SlovaObj, LastSlova);
-        check_text_answers(n, right, wrong);
-        break;
-    case 2:
-        last = exercise_material::last_index(modMain::ChislaObj, LastSlova);
-        check_text_answers(n, right, wrong);
-        break;
-    case 4:
-        last = exercise_material::last_index(modMain::TextObj, LastFraza);
-        check_text_answers(n, right, wrong);
-        break;
-    case 3: {
-        last = exercise_material::last_index(modMain::PicObj, LastPic);
-        const qint32 written = last_of(modMain::PicObj, LastPic, run_material::NamesList.size());
-        for (int i = 0; i <= written; ++i) {
+    // Only the run on screen is marked; for another exercise the panel reads 0, 0 and 0%.
+    const bool marked = n == current_run.exercise;
+    const std::span<QLineEdit* const> fields = answer_fields(n);
+    QStringList answers;
+    for (int i = 0; marked && i <= current_run.last; ++i)
+        answers.append(n == 3 ? cmbName[i]->currentText() : fields[i]->text());
+    const exercise_run::Result result = marked ? exercise_run::mark_run(current_run, answers) : exercise_run::Result{};
+
+    if (marked && n == 4)
+        txtText->setPlainText(current_run.TextFull);
+    for (int i = 0; i < int(result.marks.size()); ++i) {
+        const scoring::Mark& mark = result.marks.at(i);
+        if (n == 3) {
             lblImg[i]->show();
             cmbName[i]->hide();
             imgRezult[i]->show();
-            const bool named = scoring::name_right(cmbName[i]->currentText(), run_material::NamesList.at(i));
-            imgRezult[i]->setPixmap(named ? imgYes->pixmap() : imgNo->pixmap());
+            imgRezult[i]->setPixmap(mark.right ? imgYes->pixmap() : imgNo->pixmap());
             imgRezult[i]->raise();
-            ++(named ? right : wrong);
+        } else {
+            fields[i]->setFrame(false);
+            fields[i]->setReadOnly(true);
+            set_text_colour(fields[i], mark.right ? RightColour : ErrorColour);
+            set_box_text(fields[i], mark.text);
         }
-        break;
     }
-    default:
-        break;
-    }
-    const qint32 effect = last >= 0 ? scoring::efficiency(right, last) : 0;
 
     frInfo->hide();
     frStatistik->show();
-    lblError->setText(QString::number(wrong));
-    lblRight->setText(QString::number(right));
-    lblEffect->setText(QString::number(effect) + QLatin1Char('%'));
+    lblError->setText(QString::number(result.wrong));
+    lblRight->setText(QString::number(result.right));
+    lblEffect->setText(QString::number(result.effect) + QLatin1Char('%'));
 }

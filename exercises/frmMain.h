@@ -1,10 +1,12 @@
 #pragma once
 
+#include "exercises/Run.h"
 #include "platform/Form.h"
 
 #include <QStringList>
 
 #include <array>
+#include <span>
 
 class QComboBox;
 class QFrame;
@@ -45,6 +47,8 @@ public:
     void check_execize(qint32 n);
 
     RunState run_state() const { return state; }
+    // The run on screen, or the last one shown; the next run that starts replaces it.
+    const exercise_run::Run& run() const { return current_run; }
     bool execize_running() const { return state == RunState::Memorise || state == RunState::Recall; }
 
     // The timer handlers, public so tests can drive the window without waiting.
@@ -83,13 +87,12 @@ private:
     void begin_execize();
     void show_navigation();
 
-    bool show_words_job();
-    bool show_numbers_job();
-    bool show_faces_job();
-    bool show_text_job();
-    bool refuse_run(const QString& message);
+    void show_list_job(const QStringList& items, Qt::Alignment number_alignment);
+    void show_faces_job();
+    void show_text_job();
+    void set_up_phrase_field(int i);
     void show_frame(QFrame* frame);
-    void check_text_answers(qint32 n, qint32& right, qint32& wrong);
+    std::span<QLineEdit* const> answer_fields(qint32 n) const;
 
     // Header.
     QLabel* imgHeader = nullptr;
@@ -157,6 +160,7 @@ private:
     QTimer* tmrTime = nullptr;
 
     RunState state = RunState::Idle;
+    exercise_run::Run current_run;
     bool exiting = false;
     // Set when the load step met another running copy: the program ends without its exit step.
     bool refused = false;

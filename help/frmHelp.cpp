@@ -2,6 +2,7 @@
 
 #include "app/Windows.h"
 #include "app/modMain.h"
+#include "controls/ClickLabel.h"
 #include "controls/ZelkButton.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
@@ -12,10 +13,8 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -117,6 +116,7 @@ void frmHelp::build_controls()
     for (int i = 0; i < TopicCount; ++i) {
         const TopicRow& row = Topics[i];
         links[i] = make_link(row.name, QString::fromUtf8(row.caption), row.top);
+        connect(links[i], &ClickLabel::Click, this, [this, i] { link_click(i); });
     }
     lblBegin = links[0];
     lblInterfeis = links[1];
@@ -167,11 +167,15 @@ void frmHelp::build_controls()
     connect(cmdExit, &ZelkButton::Click, this, [this] { unload(); });
 }
 
-QLabel* frmHelp::make_link(const char* name, const QString& caption, double top)
+ClickLabel* frmHelp::make_link(const char* name, const QString& caption, double top)
 {
-    QLabel* link = make_label(this, name, caption, fonts::tahoma(9.75), LinkColour);
+    auto* link = new ClickLabel(this);
+    link->setObjectName(QString::fromLatin1(name));
+    link->setText(caption);
+    link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    link->setFont(fonts::tahoma(9.75));
+    set_text_colour(link, LinkColour);
     link->setCursor(Qt::PointingHandCursor);
-    link->installEventFilter(this);
     move_to(link, LinkLeft, top);
     link->adjustSize();
     return link;
@@ -190,36 +194,20 @@ bool frmHelp::eventFilter(QObject* watched, QEvent* event)
         txtHelp_KeyDown(static_cast<QKeyEvent*>(event)->key());
         return false;
     }
-    const auto link = std::find(links.begin(), links.end(), watched);
-    if (link == links.end())
-        return Form::eventFilter(watched, event);
-    // A link is clicked when the left button goes down and comes up on it.
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            pressed_link = *link;
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool click = mouse->button() == Qt::LeftButton && pressed_link == *link &&
-                           (*link)->rect().contains(mouse->position().toPoint());
-        if (mouse->button() == Qt::LeftButton)
-            pressed_link = nullptr;
-        if (click)
-            link_click(int(link - links.begin()));
-    }
-    return false;
+    return Form::eventFilter(watched, event);
 }
 
 void frmHelp::link_click(int topic)
 {
-    QLabel* link = links[topic];
+    ClickLabel* link = links[topic];
     mark_topic(link);
     lblNaz->setText(QLatin1Char(' ') + link->text());
     txtHelp->setPlainText(modMain::read_section(modMain::HelpWorkPath, link->text()));
 }
 
-void frmHelp::mark_topic(QLabel* link)
+void frmHelp::mark_topic(ClickLabel* link)
 {
-    for (QLabel* each : links) {
+    for (ClickLabel* each : links) {
         QFont font = each->font();
         font.setBold(each == link);
         each->setFont(font);

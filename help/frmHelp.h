@@ -4,6 +4,7 @@
 
 #include <array>
 
+class ClickLabel;
 class QLabel;
 class QPlainTextEdit;
 class ZelkButton;
@@ -26,9 +27,9 @@ protected:
 
 private:
     void build_controls();
-    QLabel* make_link(const char* name, const QString& caption, double top);
+    ClickLabel* make_link(const char* name, const QString& caption, double top);
     void link_click(int topic);
-    void mark_topic(QLabel* link);
+    void mark_topic(ClickLabel* link);
     void txtHelp_KeyDown(int key);
 
     QLabel* imgLogo = nullptr;
@@ -37,12 +38,12 @@ private:
     QLabel* lin1 = nullptr;
     QLabel* imglin = nullptr;
     QLabel* lblContent = nullptr;
-    QLabel* lblBegin = nullptr;
-    QLabel* lblInterfeis = nullptr;
-    QLabel* lblOptions = nullptr;
-    QLabel* lblMemory = nullptr;
-    QLabel* lblContact = nullptr;
-    QLabel* lblAuthors = nullptr;
+    ClickLabel* lblBegin = nullptr;
+    ClickLabel* lblInterfeis = nullptr;
+    ClickLabel* lblOptions = nullptr;
+    ClickLabel* lblMemory = nullptr;
+    ClickLabel* lblContact = nullptr;
+    ClickLabel* lblAuthors = nullptr;
     std::array<QLabel*, 6> imgN{};
     std::array<QWidget*, 5> lin{};
     QWidget* lin2 = nullptr;
@@ -51,7 +52,6 @@ private:
     QLabel* lblInfo = nullptr;
     ZelkButton* cmdExit = nullptr;
 
-    // The six links in table order, and the link a mouse press began on.
-    std::array<QLabel*, TopicCount> links{};
-    QLabel* pressed_link = nullptr;
+    // The six links in table order.
+    std::array<ClickLabel*, TopicCount> links{};
 };

@@ -41,26 +41,26 @@ std::optional<std::array<QString, 3>> assign(int page, const PageInput& input, c
     const QString count_text = basic::str(*count);
     switch (page) {
     case 1:
-        modMain::SlovaTime = *time;
-        modMain::SlovaObj = *count;
-        modMain::SlovaLevel = 1 + input.choice;
-        return std::array{time_text, count_text, basic::str(modMain::SlovaLevel)};
+        modMain::settings.SlovaTime = *time;
+        modMain::settings.SlovaObj = *count;
+        modMain::settings.SlovaLevel = 1 + input.choice;
+        return std::array{time_text, count_text, basic::str(modMain::settings.SlovaLevel)};
     case 2:
-        modMain::ChislaTime = *time;
-        modMain::ChislaObj = *count;
+        modMain::settings.ChislaTime = *time;
+        modMain::settings.ChislaObj = *count;
         // The setting keeps the text as typed; the file gets its number.
-        modMain::ChislaLevel = input.bound;
+        modMain::settings.ChislaLevel = input.bound;
         return std::array{time_text, count_text, basic::str(basic::to_double(input.bound, locale).value_or(0.0))};
     case 3:
-        modMain::PicTime = *time;
-        modMain::PicObj = *count;
-        modMain::PicPol = input.choice == 1 ? QStringLiteral("2") : QStringLiteral("1");
+        modMain::settings.PicTime = *time;
+        modMain::settings.PicObj = *count;
+        modMain::settings.PicPol = input.choice == 1 ? QStringLiteral("2") : QStringLiteral("1");
         return std::array{time_text, count_text, basic::str(input.choice == 1 ? 2 : 1)};
     default:
-        modMain::TextTime = *time;
-        modMain::TextObj = *count;
-        modMain::TextHelp = input.choice == 1 ? 2 : 1;
-        return std::array{time_text, count_text, basic::str(modMain::TextHelp)};
+        modMain::settings.TextTime = *time;
+        modMain::settings.TextObj = *count;
+        modMain::settings.TextHelp = input.choice == 1 ? 2 : 1;
+        return std::array{time_text, count_text, basic::str(modMain::settings.TextHelp)};
     }
 }
 

@@ -38,7 +38,7 @@ constexpr int BoundLength = 10;
 const QString TimeHint = QStringLiteral("Укажите время (в секундах) необходимое вам для выполнения упражнения");
 
 // Typing stops at the box's length, but a longer text that the program puts in stays whole (a stored
-// 1000 in a box that takes three characters), as the original boxes did; the user may shorten it.
+// 1000 in a box that takes three characters), so the page shows what is stored; the user may shorten it.
 void limit_typing(QLineEdit* box, int limit)
 {
     box->setMaxLength(limit);
@@ -317,21 +317,21 @@ void frmOptions::form_load()
     }
     cmbViborEx->setCurrentIndex(SelectedExercise - 1);
 
-    show_text(txtSlovaTime, TimeLength, QString::number(modMain::SlovaTime));
-    select_count(txtSlovaVsego, modMain::SlovaObj);
-    choose_level(optSlovaLevel, modMain::SlovaLevel);
+    show_text(txtSlovaTime, TimeLength, QString::number(modMain::settings.SlovaTime));
+    select_count(txtSlovaVsego, modMain::settings.SlovaObj);
+    choose_level(optSlovaLevel, modMain::settings.SlovaLevel);
 
-    show_text(txtChislaTime, TimeLength, QString::number(modMain::ChislaTime));
-    select_count(txtChislaVsego, modMain::ChislaObj);
-    show_text(txtChislaMax, BoundLength, modMain::chisla_bound_text(modMain::ChislaLevel));
+    show_text(txtChislaTime, TimeLength, QString::number(modMain::settings.ChislaTime));
+    select_count(txtChislaVsego, modMain::settings.ChislaObj);
+    show_text(txtChislaMax, BoundLength, modMain::chisla_bound_text(modMain::settings.ChislaLevel));
 
-    show_text(txtPicTime, TimeLength, QString::number(modMain::PicTime));
-    select_count(txtPicVsego, modMain::PicObj);
-    choose_level(optPol, basic::to_double(modMain::PicPol).value_or(0.0));
+    show_text(txtPicTime, TimeLength, QString::number(modMain::settings.PicTime));
+    select_count(txtPicVsego, modMain::settings.PicObj);
+    choose_level(optPol, basic::to_double(modMain::settings.PicPol).value_or(0.0));
 
-    show_text(txtTextTime, TimeLength, QString::number(modMain::TextTime));
-    select_count(txtTextVsego, modMain::TextObj);
-    choose_level(optTextHelp, modMain::TextHelp);
+    show_text(txtTextTime, TimeLength, QString::number(modMain::settings.TextTime));
+    select_count(txtTextVsego, modMain::settings.TextObj);
+    choose_level(optTextHelp, modMain::settings.TextHelp);
 }
 
 void frmOptions::cmbViborEx_Click(int index)

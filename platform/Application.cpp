@@ -33,7 +33,7 @@ State& state()
 QString lock_folder()
 {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (!folder.isEmpty())
             return folder;
     }

@@ -142,10 +142,8 @@ double val(const QString& text)
                    (a == 'E' || a == 'e' || a == 'D' || a == 'd')) {
             exponent = "e";
             stage = Stage::ExponentSign;
-        } else if (stage == Stage::ExponentSign && (a == '+' || a == '-')) {
-            exponent += a;
-            stage = Stage::Exponent;
-        } else if ((stage == Stage::ExponentSign || stage == Stage::Exponent) && is_digit(c)) {
+        } else if ((stage == Stage::ExponentSign && (a == '+' || a == '-')) ||
+                   ((stage == Stage::ExponentSign || stage == Stage::Exponent) && is_digit(c))) {
             exponent += a;
             stage = Stage::Exponent;
         } else {
@@ -281,8 +279,8 @@ QString format_zeros(double value, int digits)
     } else if (exponent + 1 >= int(mantissa.size())) {
         whole = mantissa + std::string(std::size_t(exponent + 1) - mantissa.size(), '0');
     } else {
-        whole = mantissa.substr(0, std::size_t(exponent + 1));
-        round_up = mantissa[std::size_t(exponent + 1)] >= '5';
+        whole = mantissa.substr(0, std::size_t(exponent) + 1);
+        round_up = mantissa[std::size_t(exponent) + 1] >= '5';
     }
     if (round_up) {
         int i = int(whole.size()) - 1;

@@ -5,8 +5,9 @@
 
 #include <optional>
 
-// The conversions of the original program's runtime, as plain functions. Functions that take a
-// locale default to the user's (QLocale()); tests pass Russian or English explicitly.
+// The number and text conversions the settings, data files and scores rely on, as plain functions
+// so that each rule is tested on its own with tables. Functions that take a locale default to the
+// user's (QLocale()); tests pass Russian or English explicitly.
 namespace basic {
 
 // Val: the leading number of a text, read leniently (blanks, tabs and line feeds skipped anywhere,

@@ -3,11 +3,11 @@
 #include <QColor>
 #include <QtGlobal>
 
-// Colours stay in the 0x00BBGGRR form of the original windows throughout the sources; this turns
-// one into a QColor. The top byte is not part of the colour.
+// Colours are kept as 0x00BBGGRR throughout the sources because the button's stored colour properties
+// hold that form; this turns one into a QColor. The top byte is not part of the colour.
 inline QColor vb_color(quint32 bgr)
 {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+    return {int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)};
 }
 
 inline quint32 to_vb_color(const QColor& colour)

@@ -49,7 +49,7 @@ QString decode(const QByteArray& bytes)
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const uchar b = uchar(bytes[i]);
+        const auto b = uchar(bytes[i]);
         out[i] = b < 0x80 ? QChar(b) : QChar(t.upper[b - 0x80]);
     }
     return text;

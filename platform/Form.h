@@ -3,7 +3,7 @@
 #include <QList>
 #include <QWidget>
 
-// A top-level window with the life cycle of the original program's forms: it is loaded (its load
+// A top-level window with the life cycle every window of the program shares: it is loaded (its load
 // handler runs once), shown modeless or modal, hidden, and unloaded (its unload handler may cancel).
 // Loaded forms are kept in one collection in load order, which owns them; an unloaded form is
 // deleted, so the next instance of its class starts afresh. When the last loaded form is unloaded,

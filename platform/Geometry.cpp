@@ -15,7 +15,10 @@ void centre_outer_size_on_screen(QWidget* window, QSize outer)
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    window->move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
+    // The free area less the window, halved: QRect::center() lies half a pixel short of the
+    // middle of an even size and would put the window one pixel up and to the left.
+    const QRect area = screen->availableGeometry();
+    window->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
 }
 } // namespace
 

@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
-// The rectangle gradient of the Windows GDI, worked out per position so that a fill gives the same
-// bits as the original: one colour per column (horizontal) or per row (vertical).
+// A rectangle gradient worked out per position, so that a fill gives exactly the same bits on every
+// machine and at every size: one colour per column (horizontal) or per row (vertical).
 namespace gdi {
 
 enum class GradientFillMode : qint16 { RectH = 0, RectV = 1 };

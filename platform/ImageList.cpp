@@ -1,6 +1,8 @@
 #include "platform/ImageList.h"
 
-ImageList::ImageList(const QStringList& resource_paths) : paths_(resource_paths)
+#include <utility>
+
+ImageList::ImageList(QStringList resource_paths) : paths_(std::move(resource_paths))
 {
     pictures_.resize(paths_.size());
 }

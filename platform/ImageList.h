@@ -11,7 +11,7 @@
 class ImageList {
 public:
     ImageList() = default;
-    explicit ImageList(const QStringList& resource_paths);
+    explicit ImageList(QStringList resource_paths);
 
     int count() const { return int(paths_.size()); }
     // The picture at a 1-based index; a null picture outside 1..count or where it cannot be read.

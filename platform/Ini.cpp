@@ -164,7 +164,7 @@ QString get_string(const QString& file, const QString& section, const QString& k
                    int buffer_size)
 {
     if (buffer_size <= 0)
-        return QString();
+        return {};
     QString result = default_value;
     while (!result.isEmpty() && result.back() == u' ')
         result.chop(1);

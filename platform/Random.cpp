@@ -3,7 +3,9 @@
 #include <QQueue>
 #include <QTime>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -58,6 +60,19 @@ double next()
         return g.fed.dequeue();
     g.state = (g.state * multiplier + increment) & state_mask;
     return double(float(g.state) / float(state_mask + 1));
+}
+
+Source program_source()
+{
+    return [] { return next(); };
+}
+
+qsizetype pick(double value, qsizetype n)
+{
+    const double k = std::floor(value * static_cast<double>(n));
+    if (!(k >= 0))
+        return 0;
+    return std::min(static_cast<qsizetype>(std::min(k, static_cast<double>(n))), n - 1);
 }
 
 float seconds_since_midnight()

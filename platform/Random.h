@@ -2,9 +2,21 @@
 
 #include <QList>
 
+#include <functional>
+
 // The program's one random generator: uniform values in [0, 1), seeded from the time of day at
 // start. A reseed folds a value into the current state and does not restart the sequence.
 namespace rnd {
+
+// Where a draw takes its values, uniform in [0, 1): the program's generator, or a fixed sequence
+// that a test hands in.
+using Source = std::function<double()>;
+// The program's generator as a source: each call is next().
+Source program_source();
+
+// Position floor(value * n), from 0, in a pool of n entries. The generator never gives 1, but a
+// value from another source must not reach outside the pool either.
+qsizetype pick(double value, qsizetype n);
 
 void seed(double value);
 // Reseeds from the seconds since midnight.

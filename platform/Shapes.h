@@ -34,3 +34,22 @@ protected:
 private:
     QColor colour_;
 };
+
+// A frame of the classic kind around its place: an etched line all round, dark grey with a white
+// line beside it towards the lower right, and a caption set on the top line, in the frame's font
+// and text colour, over whatever lies beneath.
+class EtchedFrame : public QWidget {
+public:
+    EtchedFrame(QWidget* parent, const QString& name, QString caption);
+
+    // The row of the top line, which runs through the middle of the caption's height.
+    int line_top() const;
+    // Where the caption stands; the top line leaves it free.
+    QRect caption_rect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+};

@@ -28,7 +28,7 @@ std::optional<QByteArray> read_bytes(const QString& path, qint64 max_bytes)
     return bytes;
 }
 
-// A file marked read-only is refused, as the original platform refuses it.
+// A file marked read-only is refused: the user marked it so that nothing writes it.
 bool replace_bytes(const QString& path, const QByteArray& bytes)
 {
     return fso::can_replace(path) && file_write::replace(path, bytes);
@@ -103,7 +103,7 @@ TextStream::TextStream(const QString& path, qint64 max_bytes)
 QString TextStream::read_line()
 {
     if (at_end_of_stream())
-        return QString();
+        return {};
     const qsizetype lf = text_.indexOf(QLatin1Char('\n'), position_);
     const qsizetype end = lf < 0 ? text_.size() : lf;
     qsizetype line_end = end;

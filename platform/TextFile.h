@@ -5,8 +5,8 @@
 
 #include <optional>
 
-// The file-system services of the original program: files of 8-bit text in code page 1251, read
-// and written whole or line by line. Paths use '/'.
+// The program's file services: its data files are 8-bit text in code page 1251, so they are read
+// and written here, whole or line by line, and nowhere else. Paths use '/'.
 namespace fso {
 
 // The largest file that the readers take unless told otherwise: the word and text files. A real one

@@ -10,12 +10,12 @@ namespace {
 constexpr int FreePosition = 255;
 
 // Fills deck[first..first+29] with 1..30 in random order, drawing again until a value is new.
-void shuffle_numbers(std::array<int, CardCount>& deck, int first, const RandomSource& random)
+void shuffle_numbers(std::array<int, CardCount>& deck, int first, const rnd::Source& random)
 {
     for (int i = first; i < first + FacesPerSet; ++i) {
         int value = 0;
         do
-            value = draw(random, FacesPerSet) + 1;
+            value = int(rnd::pick(random(), FacesPerSet)) + 1;
         while (std::find(deck.begin() + first, deck.begin() + i, value) != deck.begin() + i);
         deck[i] = value;
     }
@@ -23,13 +23,7 @@ void shuffle_numbers(std::array<int, CardCount>& deck, int first, const RandomSo
 
 } // namespace
 
-int draw(const RandomSource& random, int n)
-{
-    const int value = static_cast<int>(std::floor(random() * n));
-    return std::clamp(value, 0, n - 1);
-}
-
-Board deal_cards(int picture_set, const RandomSource& random)
+Board deal_cards(int picture_set, const rnd::Source& random)
 {
     std::array<int, CardCount> deck{};
     shuffle_numbers(deck, 0, random);
@@ -40,7 +34,7 @@ Board deal_cards(int picture_set, const RandomSource& random)
     for (int i = 0; i < CardCount; ++i) {
         int s = 0;
         do
-            s = draw(random, CardCount);
+            s = int(rnd::pick(random(), CardCount));
         while (board[s] != FreePosition);
         board[s] = deck[i];
     }
@@ -146,7 +140,7 @@ void CardGame::player_cards_back()
     pending_ = Step::ComputerTurns;
 }
 
-int CardGame::draw_free_card(const RandomSource& random) const
+int CardGame::draw_free_card(const rnd::Source& random) const
 {
     const auto free = [this](int p) { return look_[p] == Look::Back && !tag_[p]; };
     bool any = false;
@@ -156,12 +150,12 @@ int CardGame::draw_free_card(const RandomSource& random) const
         return -1;
     int p = 0;
     do
-        p = draw(random, CardCount);
+        p = int(rnd::pick(random(), CardCount));
     while (!free(p));
     return p;
 }
 
-int CardGame::computer_first_card(const RandomSource& random)
+int CardGame::computer_first_card(const rnd::Source& random)
 {
     if (pending_ != Step::ComputerTurns || comp_first_up_)
         return -1;
@@ -176,7 +170,7 @@ int CardGame::computer_first_card(const RandomSource& random)
     return x;
 }
 
-int CardGame::computer_second_card(const RandomSource& random)
+int CardGame::computer_second_card(const rnd::Source& random)
 {
     if (pending_ != Step::ComputerTurns || !comp_first_up_)
         return -1;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/Random.h"
+
 #include <array>
-#include <functional>
 
 // The rules of the pairs game "Vivizazu": the deal, one game's state, the turns of the player and
 // of the computer opponent. No window here: the game window applies what these steps leave behind
@@ -16,16 +17,10 @@ constexpr int AllPoints = PairCount * PairPoints;
 constexpr int LevelCount = 5;
 constexpr int DefaultLevel = 1;
 
-// Values in [0, 1); the program's source reseeds from the clock before every draw.
-using RandomSource = std::function<double()>;
-
-// floor(u × n) of the next value, kept inside 0..n-1.
-int draw(const RandomSource& random, int n);
-
 // Every face of the set (1..30 for set 0, 31..60 for set 1, 61..90 for set 2) on exactly two
 // positions: two independent orders of 1..30 placed on free positions drawn at random.
 using Board = std::array<int, CardCount>;
-Board deal_cards(int picture_set, const RandomSource& random);
+Board deal_cards(int picture_set, const rnd::Source& random);
 
 // The computer gets peek_limit + 1 hidden tries for its second card.
 constexpr int peek_limit_for(int level)
@@ -86,8 +81,8 @@ public:
     void player_cards_back();
     // The computer's turn in two halves, so the window can paint the first card before the
     // second is chosen. Returns the position turned.
-    int computer_first_card(const RandomSource& random);
-    int computer_second_card(const RandomSource& random);
+    int computer_first_card(const rnd::Source& random);
+    int computer_second_card(const rnd::Source& random);
     void computer_takes_pair();
     void computer_cards_back();
 
@@ -112,7 +107,7 @@ public:
 
 private:
     // Draws positions until one lies face down on the board and is not turned in this turn.
-    int draw_free_card(const RandomSource& random) const;
+    int draw_free_card(const rnd::Source& random) const;
     void take_pair(Side side, const std::array<int, 2>& cards);
     void turn_back(const std::array<int, 2>& cards);
 

@@ -1,6 +1,7 @@
 #include "relax/frmGame.h"
 
 #include "app/Windows.h"
+#include "controls/ClickLabel.h"
 #include "controls/ZelkButton.h"
 #include "platform/Basic.h"
 #include "platform/Colour.h"
@@ -10,9 +11,7 @@
 #include "platform/Palette.h"
 #include "platform/Random.h"
 #include "platform/Shapes.h"
-#include "relax/ClickLabel.h"
 #include "relax/RelaxLook.h"
-#include "relax/frmRelax.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -22,7 +21,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
-#include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
 
@@ -139,7 +137,8 @@ void frmGame::build_controls()
     for (int p = 0; p < card_game::CardCount; ++p) {
         Image1[p] = new ClickLabel(Frame1);
         Image1[p]->setObjectName(indexed_name("Image1", p));
-        place(Image1[p], CardPitch + CardPitch * (p % 10), CardPitch + CardPitch * (p / 10), CardSize, CardSize);
+        const int row = p / 10;
+        place(Image1[p], CardPitch + CardPitch * (p % 10), CardPitch + CardPitch * row, CardSize, CardSize);
         Image1[p]->setScaledContents(true);
         connect(Image1[p], &ClickLabel::Click, this, [this, p] { Image1_Click(p); });
     }
@@ -264,35 +263,14 @@ void frmGame::form_activate()
 
 void frmGame::deal_cards()
 {
-    // The choices as the settings page holds them now; without the page, its defaults.
-    const frmRelax* page = Form::loaded_instance<frmRelax>();
-    int picture_set = 0;
-    int level = card_game::DefaultLevel;
-    back_index = 0;
-    if (page) {
-        for (int i = 1; i < int(page->Option1.size()); ++i) {
-            if (page->Option1[i]->isChecked())
-                picture_set = i;
-        }
-        for (int i = 0; i < int(page->Option2.size()); ++i) {
-            if (page->Option2[i]->isChecked()) {
-                back_index = qint16(i);
-                break;
-            }
-        }
-        for (int i = 0; i < int(page->Option3.size()); ++i) {
-            if (page->Option3[i]->isChecked())
-                level = i;
-        }
-    }
-
-    back_picture_ = page ? page->Image1[back_index]->pixmap() : QPixmap();
+    back_index = choices_.back_index;
+    back_picture_ = choices_.back;
     if (back_picture_.isNull())
         back_picture_ = QPixmap(QStringLiteral(":/pictures/cards/back_%1.png").arg(back_index + 1));
     if (back_picture_.isNull())
         back_picture_ = substitute_picture(QString(), Blue);
 
-    game_.new_game(card_game::deal_cards(picture_set, game_draw), level);
+    game_.new_game(card_game::deal_cards(choices_.picture_set, game_draw), choices_.level);
     shown_valid_.fill(false);
     show_cards();
 }
@@ -489,11 +467,6 @@ void frmGame::cmdExit_Click()
 {
     hide();
     windows::show_main();
-    // The settings page is still shown modally over the main window: keep it in front and usable.
-    if (frmRelax* page = Form::loaded_instance<frmRelax>(); page && page->isVisible()) {
-        page->raise();
-        page->activateWindow();
-    }
 }
 
 void frmGame::lblExit_Click()

@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "platform/ImageList.h"
 #include "relax/CardGame.h"
+#include "relax/GameChoices.h"
 
 #include <array>
 
@@ -15,8 +16,8 @@ class ZelkButton;
 
 // The pairs game "Vivizazu": 60 cards on 6 rows of 10, the player against the computer. Loaded at
 // the first game, then only hidden between games: every showing deals a new game from the choices
-// on the settings page. The rules live in card_game::CardGame; this window shows what they leave
-// and runs the pauses between the steps on its five one-shot timers.
+// the settings page handed over last. The rules live in card_game::CardGame; this window shows
+// what they leave and runs the pauses between the steps on its five one-shot timers.
 class frmGame : public Form {
     Q_OBJECT
 
@@ -25,35 +26,8 @@ public:
 
     static QString level_name(int level);
 
-    // Controls, in the order of the layout.
-    QWidget* Frame3 = nullptr;
-    QLabel* lblinfo = nullptr;
-    QWidget* Frame1 = nullptr;
-    std::array<ClickLabel*, card_game::CardCount> Image1{};
-    QWidget* frEnd = nullptr;
-    QLabel* lbl = nullptr;
-    QWidget* Line1 = nullptr;
-    ClickLabel* lblnew = nullptr;
-    ClickLabel* lblExit = nullptr;
-    QLabel* Label1 = nullptr;
-    std::array<QLabel*, 1> lin1{};
-    QWidget* lin = nullptr;
-    ZelkButton* cmdNew = nullptr;
-    ZelkButton* cmdExit = nullptr;
-    QWidget* Frame2 = nullptr;
-    std::array<QLabel*, 2> Label2{};
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    std::array<QLabel*, 2> Label6{};
-    std::array<QLabel*, 2> Label7{};
-    QMenu* mnuFile = nullptr;
-    QAction* mnuStart = nullptr;
-    QAction* mnuExit = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
-    QTimer* Timer3 = nullptr;
-    QTimer* Timer4 = nullptr;
-    QTimer* Timer5 = nullptr;
+    // The settings page's choices, which the next showing deals from.
+    void set_choices(const GameChoices& choices) { choices_ = choices; }
 
     const card_game::CardGame& game() const { return game_; }
 
@@ -90,6 +64,37 @@ private:
     // After letting pending events run: whether this game is still the one on a shown window.
     bool still_playing(quint64 game_number) const;
 
+    // Controls, in the order of the layout.
+    QWidget* Frame3 = nullptr;
+    QLabel* lblinfo = nullptr;
+    QWidget* Frame1 = nullptr;
+    std::array<ClickLabel*, card_game::CardCount> Image1{};
+    QWidget* frEnd = nullptr;
+    QLabel* lbl = nullptr;
+    QWidget* Line1 = nullptr;
+    ClickLabel* lblnew = nullptr;
+    ClickLabel* lblExit = nullptr;
+    QLabel* Label1 = nullptr;
+    std::array<QLabel*, 1> lin1{};
+    QWidget* lin = nullptr;
+    ZelkButton* cmdNew = nullptr;
+    ZelkButton* cmdExit = nullptr;
+    QWidget* Frame2 = nullptr;
+    std::array<QLabel*, 2> Label2{};
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    std::array<QLabel*, 2> Label6{};
+    std::array<QLabel*, 2> Label7{};
+    QMenu* mnuFile = nullptr;
+    QAction* mnuStart = nullptr;
+    QAction* mnuExit = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QTimer* Timer3 = nullptr;
+    QTimer* Timer4 = nullptr;
+    QTimer* Timer5 = nullptr;
+
+    GameChoices choices_;
     card_game::CardGame game_;
     ImageList ImageList1;
     QPixmap back_picture_;

@@ -1,17 +1,18 @@
 #include "relax/frmRelax.h"
 
 #include "app/Windows.h"
+#include "controls/ClickLabel.h"
 #include "controls/ZelkButton.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/Palette.h"
-#include "relax/ClickLabel.h"
+#include "platform/Shapes.h"
 #include "relax/RelaxLook.h"
 #include "relax/frmGame.h"
 
-#include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 
 using namespace relax_look;
@@ -76,17 +77,22 @@ void frmRelax::build_controls()
 
     const std::array<const char*, 3> frame_captions{"Картинки", "Рубашка", "Сложность"};
     for (int i = 0; i < 3; ++i) {
-        Frame1[i] = new QGroupBox(QString::fromUtf8(frame_captions[i]), this);
+        Frame1[i] = new QWidget(this);
         Frame1[i]->setObjectName(indexed_name("Frame1", i));
         Frame1[i]->setFont(fonts::tahoma(OptionPoints, true));
         set_text_colour(Frame1[i], Brown);
+        // Made first, so it lies under the frame's controls.
+        frame_lines[i] =
+            new EtchedFrame(Frame1[i], indexed_name("Frame1_lines", i), QString::fromUtf8(frame_captions[i]));
     }
     place(Frame1[0], 150, 2250, 3150, 2190);
     place(Frame1[2], 3465, 2250, 3345, 2190);
     place(Frame1[1], 2700, 4620, 4110, 1185);
+    for (int i = 0; i < 3; ++i)
+        frame_lines[i]->setGeometry(Frame1[i]->rect());
 
     // Option buttons of one frame share a parent, which makes them one exclusive group.
-    const auto make_option = [](QGroupBox* frame, const QString& caption, const QString& name) {
+    const auto make_option = [](QWidget* frame, const QString& caption, const QString& name) {
         auto* option = new QRadioButton(caption, frame);
         option->setObjectName(name);
         option->setFont(fonts::tahoma(OptionPoints, false));
@@ -171,9 +177,39 @@ void frmRelax::Option3_Click(int index)
     set_text_colour(Option3[index], Highlight);
 }
 
+GameChoices frmRelax::choices() const
+{
+    GameChoices chosen;
+    for (int i = 1; i < int(Option1.size()); ++i) {
+        if (Option1[i]->isChecked())
+            chosen.picture_set = i;
+    }
+    for (int i = 0; i < int(Option2.size()); ++i) {
+        if (Option2[i]->isChecked()) {
+            chosen.back_index = qint16(i);
+            break;
+        }
+    }
+    for (int i = 0; i < int(Option3.size()); ++i) {
+        if (Option3[i]->isChecked())
+            chosen.level = i;
+    }
+    chosen.back = Image1[chosen.back_index]->pixmap();
+    return chosen;
+}
+
 void frmRelax::cmdOk_Click()
 {
-    Form::instance<frmGame>()->show_modal();
+    auto* game = Form::instance<frmGame>();
+    game->set_choices(choices());
+    const QPointer<frmRelax> self(this);
+    game->show_modal();
+    // Leaving the game by "Закрыть" brings the main window forward, but this page is still shown
+    // modally over it: it comes back in front, usable.
+    if (self && is_loaded() && isVisible()) {
+        raise();
+        activateWindow();
+    }
 }
 
 void frmRelax::cmdExit_Click()

@@ -32,8 +32,8 @@ void TestMain::start_prepares_the_shared_state()
     QVERIFY(modMain::HelpWorkPath.isEmpty());
     QCOMPARE(modMain::CurrentExercise, qint16(1));
     QCOMPARE(modMain::AnimateLoad, false);
-    QCOMPARE(modMain::SlovaTime, 77);
-    QCOMPARE(modMain::ChislaTime, 40);
+    QCOMPARE(modMain::settings.SlovaTime, 77);
+    QCOMPARE(modMain::settings.ChislaTime, 40);
     QVERIFY(float(rnd::next()) != 0.7055475f);
 }
 

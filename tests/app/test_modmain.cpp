@@ -12,42 +12,43 @@ namespace {
 // The value of a setting as the test rows write it.
 QString setting(Option option)
 {
-    using namespace modMain;
+    const modMain::Settings& s = modMain::settings;
     switch (option) {
     case Option::SlovaTime:
-        return QString::number(SlovaTime);
+        return QString::number(s.SlovaTime);
     case Option::SlovaObj:
-        return QString::number(SlovaObj);
+        return QString::number(s.SlovaObj);
     case Option::SlovaLevel:
-        return QString::number(SlovaLevel);
+        return QString::number(s.SlovaLevel);
     case Option::ChislaTime:
-        return QString::number(ChislaTime);
+        return QString::number(s.ChislaTime);
     case Option::ChislaObj:
-        return QString::number(ChislaObj);
+        return QString::number(s.ChislaObj);
     case Option::ChislaLevel:
-        return QString::number(std::get<double>(ChislaLevel), 'g', 17);
+        return QString::number(std::get<double>(s.ChislaLevel), 'g', 17);
     case Option::PicTime:
-        return QString::number(PicTime);
+        return QString::number(s.PicTime);
     case Option::PicObj:
-        return QString::number(PicObj);
+        return QString::number(s.PicObj);
     case Option::PicPol:
-        return PicPol;
+        return s.PicPol;
     case Option::TextTime:
-        return QString::number(TextTime);
+        return QString::number(s.TextTime);
     case Option::TextObj:
-        return QString::number(TextObj);
+        return QString::number(s.TextObj);
     case Option::TextHelp:
-        return QString::number(TextHelp);
+        return QString::number(s.TextHelp);
     }
     return QString();
 }
 
 void scramble_settings()
 {
-    using namespace modMain;
-    SlovaTime = SlovaObj = SlovaLevel = ChislaTime = ChislaObj = PicTime = PicObj = TextTime = TextObj = TextHelp = -7;
-    ChislaLevel = -7.0;
-    PicPol = QStringLiteral("-7");
+    modMain::Settings& s = modMain::settings;
+    s.SlovaTime = s.SlovaObj = s.SlovaLevel = s.ChislaTime = s.ChislaObj = s.PicTime = s.PicObj = s.TextTime =
+        s.TextObj = s.TextHelp = -7;
+    s.ChislaLevel = -7.0;
+    s.PicPol = QStringLiteral("-7");
 }
 
 } // namespace
@@ -167,9 +168,9 @@ void TestModMain::written_options_read_back()
              QByteArray("[exercise1_slova]\r\nSlovaTime= 55\r\n[exercise2_chisla]\r\nChislaLevel= 2.5\r\n"
                         "[exercise4_text]\r\ntextHelp= 2\r\n"));
     modMain::load_options();
-    QCOMPARE(modMain::SlovaTime, 55);
-    QCOMPARE(std::get<double>(modMain::ChislaLevel), 2.5);
-    QCOMPARE(modMain::TextHelp, 2);
+    QCOMPARE(modMain::settings.SlovaTime, 55);
+    QCOMPARE(std::get<double>(modMain::settings.ChislaLevel), 2.5);
+    QCOMPARE(modMain::settings.TextHelp, 2);
 }
 
 void TestModMain::percent_text_data()

@@ -36,10 +36,7 @@ public:
     MainWindowHarness() : folder(std::make_unique<ProgramFolder>())
     {
         modMain::CurrentExercise = 1;
-        modMain::SlovaTime = 40;
-        modMain::ChislaTime = 40;
-        modMain::PicTime = 30;
-        modMain::TextTime = 60;
+        modMain::settings = {};
         message_box_hook::install();
     }
     ~MainWindowHarness()

@@ -2,7 +2,6 @@
 
 #include "app/frmRes.h"
 #include "exercises/DataReaders.h"
-#include "exercises/RunMaterial.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
@@ -98,14 +97,6 @@ private:
 
 void TestExerciseRuns::init()
 {
-    modMain::SlovaObj = 19;
-    modMain::SlovaLevel = 2;
-    modMain::ChislaObj = 19;
-    modMain::ChislaLevel = 100.0;
-    modMain::PicObj = 8;
-    modMain::PicPol = QStringLiteral("1");
-    modMain::TextObj = 9;
-    modMain::TextHelp = 1;
     h = std::make_unique<MainWindowHarness>();
     h->write_help(MainWindowHarness::reversed(MainWindowHarness::help_text()));
     h->open();
@@ -143,13 +134,13 @@ void TestExerciseRuns::recall()
 void TestExerciseRuns::words_run()
 {
     h->folder->write_text("texts/slova.txt", lines({"// слова", "  кот ", "лошадь", "ДОМ", "мышь", "ёж", "сад"}));
-    modMain::SlovaObj = 4;
-    modMain::SlovaLevel = 1;
+    modMain::settings.SlovaObj = 4;
+    modMain::settings.SlovaLevel = 1;
     rnd::feed({0.0, 0.0, 0.99, 0.5, 0.0, 0.5});
     start(1);
 
     const QStringList shown = {"Кот", "Дом", "Сад", "Ёж", "Мышь"};
-    QCOMPARE(run_material::SlovaList, shown);
+    QCOMPARE(h->window->run().SlovaList, shown);
     for (int i = 0; i < 20; ++i) {
         QCOMPARE(!box("txt", i)->isHidden(), i < 5);
         QCOMPARE(!h->find(indexed("lblN", i))->isHidden(), i < 5);
@@ -201,14 +192,14 @@ void TestExerciseRuns::words_run()
 // Numbers: one value per number and a redraw for a 0, centred labels, and answers read as numbers.
 void TestExerciseRuns::numbers_run()
 {
-    modMain::ChislaObj = 2;
-    modMain::ChislaLevel = QStringLiteral("10");
+    modMain::settings.ChislaObj = 2;
+    modMain::settings.ChislaLevel = QStringLiteral("10");
     rnd::feed({0.5, 0.0, 0.25, 0.75, 0.9});
     start(2);
 
-    QCOMPARE(run_material::ChislaList, (QList<qint32>{5, 7, 2}));
+    QCOMPARE(h->window->run().ChislaList, (QList<qint32>{5, 7, 2}));
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(box("txt", i)->text(), QString::number(run_material::ChislaList.at(i)));
+        QCOMPARE(box("txt", i)->text(), QString::number(h->window->run().ChislaList.at(i)));
         QVERIFY(h->find<QLabel>(indexed("lblN", i))->alignment() & Qt::AlignHCenter);
     }
     QVERIFY(box("txt", 3)->isHidden());
@@ -238,14 +229,14 @@ void TestExerciseRuns::faces_run()
 {
     h->folder->write_text("texts/women_names.txt",
                           lines({"// женские имена", "Анна", "", "Вера", "  Галина", "Дарья"}));
-    modMain::PicObj = 2;
-    modMain::PicPol = QStringLiteral("2");
+    modMain::settings.PicObj = 2;
+    modMain::settings.PicPol = QStringLiteral("2");
     rnd::feed({0.0, 0.5, 0.99, 0.3, 0.9, 0.0, 0.5, 0.0});
     start(3);
 
-    QCOMPARE(run_material::PicList, (QList<qint32>{1, 16, 30}));
-    QCOMPARE(run_material::NamesList, (QStringList{"Дарья", "Анна", "Вера"}));
-    QVERIFY(run_material::NamesPath.endsWith(QStringLiteral("/texts/women_names.txt")));
+    QCOMPARE(h->window->run().PicList, (QList<qint32>{1, 16, 30}));
+    QCOMPARE(h->window->run().NamesList, (QStringList{"Дарья", "Анна", "Вера"}));
+    QVERIFY(h->window->run().NamesPath.endsWith(QStringLiteral("/texts/women_names.txt")));
     const frmRes* res = Form::loaded_instance<frmRes>();
     QVERIFY(res);
     for (int k = 0; k < 9; ++k) {
@@ -256,8 +247,8 @@ void TestExerciseRuns::faces_run()
     }
     for (int k = 0; k < 3; ++k) {
         QCOMPARE(h->find<QLabel>(indexed("img", k))->pixmap().toImage(),
-                 res->ilsWomen().picture(run_material::PicList.at(k)).toImage());
-        QCOMPARE(h->text(indexed("lblImg", k)), run_material::NamesList.at(k));
+                 res->ilsWomen().picture(h->window->run().PicList.at(k)).toImage());
+        QCOMPARE(h->text(indexed("lblImg", k)), h->window->run().NamesList.at(k));
     }
 
     recall();
@@ -290,7 +281,7 @@ void TestExerciseRuns::faces_run()
         QVERIFY(h->shown(indexed("imgRezult", k)));
         QVERIFY(h->shown(indexed("lblImg", k)));
         QVERIFY(!h->shown(indexed("cmbName", k)));
-        QCOMPARE(h->text(indexed("lblImg", k)), run_material::NamesList.at(k));
+        QCOMPARE(h->text(indexed("lblImg", k)), h->window->run().NamesList.at(k));
         QCOMPARE(h->find<QLabel>(indexed("imgRezult", k))->pixmap().toImage(), k == 0 ? yes : no);
     }
     QCOMPARE(h->text("lblError"), QStringLiteral("2"));
@@ -319,8 +310,8 @@ void TestExerciseRuns::text_run()
                         "и <...>: <...> <...> <...> <...> <...> <...> <...>.", "end"};
     file += QStringList{"последний"} + QStringList(9, "x") + QStringList{"*", "<...>"};
     h->folder->write_text("texts/texts.txt", lines(file));
-    modMain::TextObj = 2;
-    modMain::TextHelp = text_help;
+    modMain::settings.TextObj = 2;
+    modMain::settings.TextHelp = text_help;
     rnd::feed({0.6, 0.2});
     start(4);
 
@@ -371,20 +362,34 @@ void TestExerciseRuns::text_run()
 
 void TestExerciseRuns::clipboard_at_recall_data()
 {
+    QTest::addColumn<bool>("selection");
     QTest::addColumn<bool>("with_text");
     QTest::addColumn<bool>("with_picture");
-    QTest::newRow("a copied word gives way to the taunt") << true << false;
-    QTest::newRow("text and a picture both give way to the taunt") << true << true;
-    QTest::newRow("an empty clipboard is left alone") << false << false;
-    QTest::newRow("a picture alone is left alone") << false << true;
+    for (const bool selection : {false, true}) {
+        const QString where = QLatin1String(selection ? "selection: " : "clipboard: ");
+        QTest::addRow("%s", qPrintable(where + "a copied word gives way to the taunt")) << selection << true << false;
+        QTest::addRow("%s", qPrintable(where + "text and a picture both give way to the taunt"))
+            << selection << true << true;
+        QTest::addRow("%s", qPrintable(where + "an empty one is left alone")) << selection << false << false;
+        QTest::addRow("%s", qPrintable(where + "a picture alone is left alone")) << selection << false << true;
+    }
 }
 
-// At the start of the recall text on the clipboard is replaced by the taunt alone; a clipboard
-// without text keeps what it holds. The value for the taunt is drawn either way.
+// At the start of the recall text on the clipboard, or in the selection that a middle click
+// pastes, is replaced by the taunt alone; one without text keeps what it holds. The value for the
+// taunt is drawn either way.
 void TestExerciseRuns::clipboard_at_recall()
 {
+    QFETCH(bool, selection);
     QFETCH(bool, with_text);
+    const QClipboard::Mode mode = selection ? QClipboard::Selection : QClipboard::Clipboard;
     QFETCH(bool, with_picture);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (mode == QClipboard::Selection && !clipboard->supportsSelection())
+        QSKIP("this platform has no selection; the X11 run of this test covers it");
+    clipboard->clear(QClipboard::Clipboard);
+    if (clipboard->supportsSelection())
+        clipboard->clear(QClipboard::Selection);
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
     auto* before = new QMimeData;
@@ -392,18 +397,18 @@ void TestExerciseRuns::clipboard_at_recall()
         before->setText(QStringLiteral("шпаргалка"));
     if (with_picture)
         before->setImageData(picture);
-    QGuiApplication::clipboard()->setMimeData(before);
+    clipboard->setMimeData(before, mode);
 
-    modMain::SlovaObj = 0;
+    modMain::settings.SlovaObj = 0;
     rnd::feed({0.0, 0.7});
     start(1);
     recall();
     QCOMPARE(rnd::drawn_since_feed(), 2);
 
-    const QMimeData* after = QGuiApplication::clipboard()->mimeData();
+    const QMimeData* after = clipboard->mimeData(mode);
     QVERIFY(after);
     if (with_text) {
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Жульничать нехорошо!"));
+        QCOMPARE(clipboard->text(mode), QStringLiteral("Жульничать нехорошо!"));
         QVERIFY(!after->hasImage());
     } else {
         QVERIFY(!after->hasText());
@@ -438,13 +443,13 @@ void TestExerciseRuns::efficiency_table()
     for (int i = 0; i < 20; ++i)
         words.append(QStringLiteral("сл") + QChar(u'а' + i));
     h->folder->write_text("texts/slova.txt", lines(words));
-    modMain::SlovaObj = items - 1;
-    modMain::SlovaLevel = 1;
+    modMain::settings.SlovaObj = items - 1;
+    modMain::settings.SlovaLevel = 1;
     rnd::feed(QList<double>(items + 1, 0.0));
     start(1);
     recall();
     for (int i = 0; i < right; ++i)
-        type_into(box("txt", i), run_material::SlovaList.at(i));
+        type_into(box("txt", i), h->window->run().SlovaList.at(i));
     h->click(QStringLiteral("cmd"));
 
     QCOMPARE(h->text("lblError"), QString::number(items - right));
@@ -499,7 +504,7 @@ void TestExerciseRuns::missing_material_keeps_the_exercise_idle()
         QVERIFY(QFile::remove(h->folder->file("texts/" + file)));
     else if (!file.isEmpty())
         h->folder->write_text("texts/" + file, contents);
-    modMain::ChislaLevel = QStringLiteral("9999999999");
+    modMain::settings.ChislaLevel = QStringLiteral("9999999999");
 
     message_box_hook::answer_next(MsgAnswer::Ok);
     start(qint16(exercise));
@@ -553,8 +558,10 @@ void TestExerciseRuns::recall_gives_the_keyboard_to_the_first_answer()
 {
     QFETCH(int, exercise);
     QFETCH(QString, first);
+    // With one second to memorise, the tick after the start's own reaches 0 and starts the recall.
+    modMain::Settings& s = modMain::settings;
+    s.SlovaTime = s.ChislaTime = s.PicTime = s.TextTime = 1;
     start(qint16(exercise));
-    modMain::TimeLeft = 0;
     h->window->tmrTime_Timer();
     QCOMPARE(h->window->run_state(), State::Recall);
     QCOMPARE(h->window->focusWidget(), h->find(first));
@@ -572,8 +579,8 @@ void TestExerciseRuns::recall_gives_the_keyboard_to_the_first_answer()
 void TestExerciseRuns::long_marks_stay_readable_in_their_box()
 {
     h->folder->write_text("texts/slova.txt", lines({"путешественник", "кот"}));
-    modMain::SlovaObj = 0;
-    modMain::SlovaLevel = 3;
+    modMain::settings.SlovaObj = 0;
+    modMain::settings.SlovaLevel = 3;
     start(1);
     recall();
     h->click(QStringLiteral("cmd"));
@@ -641,7 +648,7 @@ void TestExerciseRuns::names_file_grown_past_its_limit_leaves_the_run_its_names(
     start(3);
     h->folder->write_text("texts/men_names.txt", many_names(int(data_readers::names_file_limits.lines) + 1));
     recall();
-    QStringList expected = run_material::NamesList;
+    QStringList expected = h->window->run().NamesList;
     expected.append(QString());
     expected.sort();
     auto* list = h->find<QComboBox>(indexed("cmbName", 0));

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <limits>
+
 using State = frmMain::RunState;
 
 class TestFrmMainRun : public QObject {
@@ -21,6 +23,7 @@ private slots:
     void countdown_shows_full_time_then_recall_after_one();
     void time_of_zero_goes_straight_to_recall();
     void negative_time_counts_on_until_early_start();
+    void smallest_time_counts_no_further();
     void early_start_asks_and_no_changes_nothing();
     void recall_starts_once();
     void results_repeat_with_a_new_run();
@@ -141,7 +144,7 @@ void TestFrmMainRun::countdown_shows_full_time_then_recall_after_one()
     QFETCH(int, time);
     modMain::CurrentExercise = qint16(exercise);
     if (time == 1)
-        modMain::SlovaTime = 1;
+        modMain::settings.SlovaTime = 1;
     h->window->show_caption(exercise);
     QVERIFY(h->text("lblZadanie").contains(QStringLiteral("%1 сек.").arg(time)));
 
@@ -162,7 +165,7 @@ void TestFrmMainRun::countdown_shows_full_time_then_recall_after_one()
 // With a time of 0 the run opens its answer fields at once and can go on to its results.
 void TestFrmMainRun::time_of_zero_goes_straight_to_recall()
 {
-    modMain::SlovaTime = 0;
+    modMain::settings.SlovaTime = 0;
     h->window->show_caption(1);
     h->click("cmd");
     QCOMPARE(h->window->run_state(), State::Recall);
@@ -181,7 +184,7 @@ void TestFrmMainRun::time_of_zero_goes_straight_to_recall()
 // start leads to the recall.
 void TestFrmMainRun::negative_time_counts_on_until_early_start()
 {
-    modMain::ChislaTime = -5;
+    modMain::settings.ChislaTime = -5;
     modMain::CurrentExercise = 2;
     h->window->show_caption(2);
     QVERIFY(h->text("lblZadanie").startsWith(QStringLiteral("За -5 сек.")));
@@ -190,6 +193,26 @@ void TestFrmMainRun::negative_time_counts_on_until_early_start()
     for (int i = 0; i < 50; ++i)
         h->window->tmrTime_Timer();
     QCOMPARE(h->text("lblTime"), QStringLiteral("-55 сек."));
+    QCOMPARE(h->window->run_state(), State::Memorise);
+    message_box_hook::answer_next(MsgAnswer::Yes);
+    h->click("cmdBegin");
+    message_box_hook::take_shown();
+    QCOMPARE(h->window->run_state(), State::Recall);
+}
+
+// The smallest time options.ini can hold does not wrap round to a huge positive time when the
+// countdown steps on below it.
+void TestFrmMainRun::smallest_time_counts_no_further()
+{
+    h->folder->write_text(QStringLiteral("options.ini"),
+                          QStringLiteral("[exercise1_slova]\r\nSlovaTime=-2147483648\r\n"));
+    modMain::load_options();
+    QCOMPARE(modMain::settings.SlovaTime, std::numeric_limits<qint32>::min());
+    h->window->show_caption(1);
+    h->click("cmd");
+    for (int i = 0; i < 3; ++i)
+        h->window->tmrTime_Timer();
+    QCOMPARE(h->text("lblTime"), QStringLiteral("-2147483648 сек."));
     QCOMPARE(h->window->run_state(), State::Memorise);
     message_box_hook::answer_next(MsgAnswer::Yes);
     h->click("cmdBegin");
@@ -221,7 +244,7 @@ void TestFrmMainRun::early_start_asks_and_no_changes_nothing()
 // Once the recall has begun, neither a late countdown tick nor a late early start begins it again.
 void TestFrmMainRun::recall_starts_once()
 {
-    modMain::SlovaTime = 1;
+    modMain::settings.SlovaTime = 1;
     h->window->show_caption(1);
     h->click("cmd");
     h->window->tmrTime_Timer();

@@ -20,6 +20,8 @@ private slots:
     void efficiency_table();
     void efficiency_rounds_every_count_half_to_even_data();
     void efficiency_rounds_every_count_half_to_even();
+    void efficiency_reads_back_in_the_format_it_writes_data();
+    void efficiency_reads_back_in_the_format_it_writes();
 
     void taunts_data();
     void taunts();
@@ -159,6 +161,28 @@ void TestScoring::efficiency_rounds_every_count_half_to_even()
         const int expected = twice_rest > items || (twice_rest == items && whole % 2 == 1) ? whole + 1 : whole;
         QCOMPARE(scoring::efficiency(right, items - 1), expected);
     }
+}
+
+void TestScoring::efficiency_reads_back_in_the_format_it_writes_data()
+{
+    QTest::addColumn<QLocale>("user");
+    QTest::addColumn<QLocale>("given");
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("Russian user, English format given") << russian << english;
+    QTest::newRow("English user, Russian format given") << english << russian;
+}
+
+// A format given to the scoring that differs from the user's does not turn a fractional
+// percentage into 0: the text is written and read in the same format.
+void TestScoring::efficiency_reads_back_in_the_format_it_writes()
+{
+    QFETCH(QLocale, user);
+    QFETCH(QLocale, given);
+    QLocale::setDefault(user);
+    QCOMPARE(scoring::efficiency(1, 2, given), 33);
+    QCOMPARE(scoring::efficiency(3, 7, given), 38);
+    QCOMPARE(scoring::efficiency(2, 2, given), 67);
 }
 
 void TestScoring::taunts_data()

@@ -96,7 +96,7 @@ void TestFrmOptions::init()
     modMain::CurrentExercise = 2;
     main = std::make_unique<MainStub>();
     captions.clear();
-    windows::set_main({main.get(), [this](qint32 n) { captions.append({n, modMain::SlovaTime}); }});
+    windows::set_main({main.get(), [this](qint32 n) { captions.append({n, modMain::settings.SlovaTime}); }});
     message_box_hook::reset();
 }
 
@@ -252,11 +252,11 @@ void TestFrmOptions::chooser_switches_page_only()
 // the dialog neither crashes nor saves such a count.
 void TestFrmOptions::stored_values_outside_their_lists_load_safely()
 {
-    modMain::SlovaLevel = 4;
-    modMain::PicPol = QStringLiteral("0");
-    modMain::TextHelp = 7;
-    modMain::ChislaObj = -1;
-    modMain::PicObj = 25;
+    modMain::settings.SlovaLevel = 4;
+    modMain::settings.PicPol = QStringLiteral("0");
+    modMain::settings.TextHelp = 7;
+    modMain::settings.ChislaObj = -1;
+    modMain::settings.PicObj = 25;
     open();
     QVERIFY(control<QRadioButton>("optSlovaLevel(0)")->isChecked());
     QVERIFY(control<QRadioButton>("optPol(0)")->isChecked());
@@ -270,15 +270,15 @@ void TestFrmOptions::stored_values_outside_their_lists_load_safely()
     press("cmdOk");
     expect_invalid_input_box();
     QCOMPARE(shown_page(), 2);
-    QCOMPARE(modMain::SlovaLevel, 1); // the chosen option 0 is what the save stores
+    QCOMPARE(modMain::settings.SlovaLevel, 1); // the chosen option 0 is what the save stores
     QCOMPARE(written("SlovaLevel"), QByteArray(" 1"));
-    QCOMPARE(modMain::ChislaObj, -1);
+    QCOMPARE(modMain::settings.ChislaObj, -1);
 }
 
 // Typing stops at the box's length, but a longer stored time shows in full and can be shortened.
 void TestFrmOptions::typing_is_limited_but_a_stored_longer_time_shows()
 {
-    modMain::SlovaTime = 1000;
+    modMain::settings.SlovaTime = 1000;
     modMain::CurrentExercise = 1;
     open();
     auto* time = control<QLineEdit>("txtSlovaTime");
@@ -378,12 +378,12 @@ void TestFrmOptions::save_examines_one_input()
     press("cmdOk");
 
     const QHash<QByteArray, QString> settings{
-        {"SlovaTime", QString::number(modMain::SlovaTime)},
-        {"ChislaTime", QString::number(modMain::ChislaTime)},
-        {"picTime", QString::number(modMain::PicTime)},
-        {"textTime", QString::number(modMain::TextTime)},
-        {"ChislaLevel", modMain::chisla_bound_text(modMain::ChislaLevel)},
-        {"picObj", QString::number(modMain::PicObj)},
+        {"SlovaTime", QString::number(modMain::settings.SlovaTime)},
+        {"ChislaTime", QString::number(modMain::settings.ChislaTime)},
+        {"picTime", QString::number(modMain::settings.PicTime)},
+        {"textTime", QString::number(modMain::settings.TextTime)},
+        {"ChislaLevel", modMain::chisla_bound_text(modMain::settings.ChislaLevel)},
+        {"picObj", QString::number(modMain::settings.PicObj)},
     };
     QCOMPARE(settings.value(key), stored);
     QCOMPARE(written(key).value_or(QByteArray()), file);
@@ -399,7 +399,7 @@ void TestFrmOptions::save_examines_one_input()
         // The main window returns its own exercise to idle, with the new settings already in place.
         QCOMPARE(captions.size(), 1);
         QCOMPARE(captions[0].first, 2);
-        QCOMPARE(captions[0].second, modMain::SlovaTime);
+        QCOMPARE(captions[0].second, modMain::settings.SlovaTime);
     }
 }
 
@@ -417,19 +417,19 @@ void TestFrmOptions::save_stops_at_the_first_invalid_page()
 
     expect_invalid_input_box();
     QCOMPARE(shown_page(), 3);
-    QCOMPARE(modMain::SlovaTime, 50);
-    QCOMPARE(modMain::ChislaTime, 45);
+    QCOMPARE(modMain::settings.SlovaTime, 50);
+    QCOMPARE(modMain::settings.ChislaTime, 45);
     QCOMPARE(written("SlovaTime"), QByteArray(" 50"));
     QCOMPARE(written("ChislaLevel"), QByteArray(" 100"));
-    QCOMPARE(modMain::PicTime, 30);
-    QCOMPARE(modMain::TextTime, 60);
+    QCOMPARE(modMain::settings.PicTime, 30);
+    QCOMPARE(modMain::settings.TextTime, 60);
     QCOMPARE(written("picTime"), std::nullopt);
     QCOMPARE(written("textTime"), std::nullopt);
 
     // Cancel afterwards undoes nothing and does not refresh the main window.
     press("cmdExit");
     QCOMPARE(dialog(), nullptr);
-    QCOMPARE(modMain::SlovaTime, 50);
+    QCOMPARE(modMain::settings.SlovaTime, 50);
     QVERIFY(captions.isEmpty());
 }
 
@@ -443,10 +443,10 @@ void TestFrmOptions::save_of_defaults_writes_every_key()
     control<QComboBox>("txtPicVsego")->setCurrentIndex(0);
     press("cmdOk");
     QCOMPARE(dialog(), nullptr);
-    QCOMPARE(modMain::PicPol, QStringLiteral("2"));
-    QCOMPARE(modMain::TextHelp, 2);
-    QCOMPARE(modMain::SlovaLevel, 3);
-    QCOMPARE(modMain::PicObj, 0);
+    QCOMPARE(modMain::settings.PicPol, QStringLiteral("2"));
+    QCOMPARE(modMain::settings.TextHelp, 2);
+    QCOMPARE(modMain::settings.SlovaLevel, 3);
+    QCOMPARE(modMain::settings.PicObj, 0);
     QCOMPARE(folder->read(QStringLiteral("options.ini")),
              QByteArray("[exercise1_slova]\r\nSlovaTime= 40\r\nSlovaObj= 19\r\nSlovaLevel= 3\r\n"
                         "[exercise2_chisla]\r\nChislaTime= 40\r\nChislaObj= 19\r\nChislaLevel= 100\r\n"
@@ -478,10 +478,10 @@ void TestFrmOptions::cancel_and_close_box_store_nothing()
     QCOMPARE(dialog(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    QCOMPARE(modMain::SlovaTime, 40);
-    QCOMPARE(modMain::chisla_bound_text(modMain::ChislaLevel), QStringLiteral("100"));
-    QCOMPARE(modMain::TextObj, 9);
-    QCOMPARE(modMain::PicPol, QStringLiteral("1"));
+    QCOMPARE(modMain::settings.SlovaTime, 40);
+    QCOMPARE(modMain::chisla_bound_text(modMain::settings.ChislaLevel), QStringLiteral("100"));
+    QCOMPARE(modMain::settings.TextObj, 9);
+    QCOMPARE(modMain::settings.PicPol, QStringLiteral("1"));
     QVERIFY(!QFile::exists(modMain::OptionsPath));
     QVERIFY(captions.isEmpty());
 
@@ -510,14 +510,14 @@ void TestFrmOptions::unwritable_file_is_reported_and_dialog_stays()
     QVERIFY(dialog() && dialog()->isVisible());
     QCOMPARE(shown_page(), 2);
     QVERIFY(captions.isEmpty());
-    QCOMPARE(modMain::SlovaTime, 50);  // the page's settings were assigned before its write
-    QCOMPARE(modMain::ChislaTime, 40); // the save stopped there
+    QCOMPARE(modMain::settings.SlovaTime, 50);  // the page's settings were assigned before its write
+    QCOMPARE(modMain::settings.ChislaTime, 40); // the save stopped there
 
     // Once the file can be written, the same dialog saves.
     QVERIFY(QDir().rmdir(modMain::OptionsPath));
     press("cmdOk");
     QCOMPARE(dialog(), nullptr);
-    QCOMPARE(modMain::ChislaTime, 45);
+    QCOMPARE(modMain::settings.ChislaTime, 45);
     QCOMPARE(written("ChislaTime"), QByteArray(" 45"));
     QCOMPARE(captions.size(), 1);
 }

@@ -62,9 +62,9 @@ void TestOptionsSave::options_map_to_their_settings()
     pages[size_t(page - 1)].choice = choice;
     const options_save::SaveResult result = options_save::save_pages(pages, modMain::OptionsPath, Russian);
     QCOMPARE(result.outcome, Outcome::Saved);
-    const QString value = page == 1   ? QString::number(modMain::SlovaLevel)
-                          : page == 3 ? modMain::PicPol
-                                      : QString::number(modMain::TextHelp);
+    const QString value = page == 1   ? QString::number(modMain::settings.SlovaLevel)
+                          : page == 3 ? modMain::settings.PicPol
+                                      : QString::number(modMain::settings.TextHelp);
     QCOMPARE(value, setting);
     QVERIFY(folder.read(QStringLiteral("options.ini")).contains(line + "\r\n"));
 }
@@ -103,7 +103,7 @@ void TestOptionsSave::time_longer_than_its_box_is_rounded()
     Pages pages = default_pages();
     pages[0].time = QStringLiteral("12,7");
     QCOMPARE(options_save::save_pages(pages, modMain::OptionsPath, Russian).outcome, Outcome::Saved);
-    QCOMPARE(modMain::SlovaTime, 13);
+    QCOMPARE(modMain::settings.SlovaTime, 13);
     QVERIFY(folder.read(QStringLiteral("options.ini")).contains("SlovaTime= 13\r\n"));
 }
 

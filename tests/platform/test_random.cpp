@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <cmath>
+
 class TestRandom : public QObject {
     Q_OBJECT
 
@@ -13,6 +15,8 @@ private slots:
     void values_stay_below_one();
     void reseed_from_clock_keeps_values_varying();
     void fed_values_come_first_then_the_sequence_goes_on();
+    void pick_stays_inside_the_pool_data();
+    void pick_stays_inside_the_pool();
 };
 
 void TestRandom::sequence_data()
@@ -71,6 +75,31 @@ void TestRandom::fed_values_come_first_then_the_sequence_goes_on()
     QCOMPARE(rnd::next(), 0.25);
     QCOMPARE(float(rnd::next()), 0.7055475f);
     QCOMPARE(rnd::drawn_since_feed(), 3);
+}
+
+void TestRandom::pick_stays_inside_the_pool_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<qsizetype>("pool");
+    QTest::addColumn<qsizetype>("expected");
+    QTest::newRow("0 takes the first") << 0.0 << qsizetype(5) << qsizetype(0);
+    QTest::newRow("floor of the product") << 0.59 << qsizetype(5) << qsizetype(2);
+    QTest::newRow("just below 1 takes the last") << 0.999999 << qsizetype(5) << qsizetype(4);
+    QTest::newRow("a pool of one") << 0.7 << qsizetype(1) << qsizetype(0);
+    QTest::newRow("1 from a fed source stays in") << 1.0 << qsizetype(5) << qsizetype(4);
+    QTest::newRow("a huge value stays in") << 1e300 << qsizetype(60) << qsizetype(59);
+    QTest::newRow("a negative value stays in") << -0.5 << qsizetype(5) << qsizetype(0);
+    QTest::newRow("not a number takes the first") << std::nan("") << qsizetype(5) << qsizetype(0);
+}
+
+// Every draw of a position, in the exercises and in the card game, lands inside its pool whatever
+// value its source gives.
+void TestRandom::pick_stays_inside_the_pool()
+{
+    QFETCH(double, value);
+    QFETCH(qsizetype, pool);
+    QFETCH(qsizetype, expected);
+    QCOMPARE(rnd::pick(value, pool), expected);
 }
 
 QTEST_APPLESS_MAIN(TestRandom)

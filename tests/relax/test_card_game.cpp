@@ -10,23 +10,23 @@ using namespace card_game;
 namespace {
 
 // A fixed generator standing in for the program's clock-reseeded one.
-RandomSource seeded(unsigned seed)
+rnd::Source seeded(unsigned seed)
 {
     auto engine = std::make_shared<std::mt19937>(seed);
     return [engine] { return std::generate_canonical<double, 32>(*engine); };
 }
 
 // Gives the values in order, as the program's generator does once fed.
-RandomSource fed(const QList<double>& values)
+rnd::Source fed(const QList<double>& values)
 {
     return [values, next = std::make_shared<int>(0)] { return values.at((*next)++); };
 }
 
 // Counts the values drawn through it.
 struct Counting {
-    RandomSource inner;
+    rnd::Source inner;
     std::shared_ptr<int> count = std::make_shared<int>(0);
-    RandomSource source() const
+    rnd::Source source() const
     {
         return [inner = inner, count = count] {
             ++*count;
@@ -190,13 +190,13 @@ void TestCardGame::computer_takes_the_last_pair()
             game.player_takes_pair();
         }
         hand_turn_to_computer(game, 28, 29);
-        const RandomSource script = fed({at(28), at(58)});
+        const rnd::Source script = fed({at(28), at(58)});
         game.computer_first_card(script);
         game.computer_second_card(script);
         game.computer_takes_pair();
         QCOMPARE(game.pending(), Step::ComputerTurns);
 
-        const RandomSource random = seeded(seed);
+        const rnd::Source random = seeded(seed);
         const int x = game.computer_first_card(random);
         QVERIFY(x == 29 || x == 59);
         QCOMPARE(game.computer_second_card(random), x == 29 ? 59 : 29);
@@ -215,7 +215,7 @@ void TestCardGame::tries_leave_no_card_face_up()
         CardGame game;
         game.new_game(ordered_board(), 4);
         hand_turn_to_computer(game, 0, 1);
-        const RandomSource random = seeded(seed);
+        const rnd::Source random = seeded(seed);
         const int x = game.computer_first_card(random);
         const int y = game.computer_second_card(random);
         QVERIFY(x != y);
@@ -236,7 +236,7 @@ void TestCardGame::whole_game_ends_with_all_pairs_taken()
 {
     QFETCH(int, level);
     for (unsigned seed = 1; seed <= 10; ++seed) {
-        const RandomSource random = seeded(seed * 100 + unsigned(level));
+        const rnd::Source random = seeded(seed * 100 + unsigned(level));
         CardGame game;
         game.new_game(deal_cards(0, random), level);
         int steps = 0;
@@ -284,7 +284,7 @@ void TestCardGame::steps_out_of_turn_change_nothing()
 {
     CardGame game;
     game.new_game(ordered_board(), 1);
-    const RandomSource random = seeded(7);
+    const rnd::Source random = seeded(7);
     game.player_takes_pair();
     game.player_cards_back();
     game.computer_takes_pair();

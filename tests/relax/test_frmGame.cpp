@@ -1,12 +1,13 @@
 #include "app/Windows.h"
+#include "controls/ClickLabel.h"
 #include "controls/ZelkButton.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
-#include "relax/ClickLabel.h"
 #include "relax/frmGame.h"
 #include "relax/frmRelax.h"
 #include "tests/relax/ClickButton.h"
+#include "tests/relax/FindControl.h"
 #include "tests/support/ProgramFolder.h"
 
 #include <QGuiApplication>
@@ -21,6 +22,26 @@ using card_game::CardCount;
 using card_game::Look;
 
 namespace {
+
+ClickLabel* card(const QWidget* game, int p)
+{
+    return control<ClickLabel>(game, indexed_name("Image1", p));
+}
+
+QTimer* step_timer(const QWidget* game, int n)
+{
+    return control<QTimer>(game, QStringLiteral("Timer%1").arg(n));
+}
+
+QString text(const QWidget* window, const QString& name)
+{
+    return control<QLabel>(window, name)->text();
+}
+
+bool end_panel_shown(const QWidget* game)
+{
+    return control(game, QStringLiteral("frEnd"))->isVisible();
+}
 
 // The value that makes the next draw land on position p.
 double at(int p)
@@ -64,12 +85,15 @@ int other_face(const frmGame* game, int p)
 
 QImage shown(const frmGame* game, int p)
 {
-    return game->Image1[p]->pixmap().toImage();
+    return card(game, p)->pixmap().toImage();
 }
 
 QList<QTimer*> step_timers(const frmGame* game)
 {
-    return {game->Timer1, game->Timer2, game->Timer3, game->Timer4, game->Timer5};
+    QList<QTimer*> timers;
+    for (int n = 1; n <= 5; ++n)
+        timers << step_timer(game, n);
+    return timers;
 }
 
 QTimer* running_timer(const frmGame* game)
@@ -132,7 +156,7 @@ private:
     void computer_takes();
     void computer_misses();
     void reach(Moment moment);
-    void click_card(int p) { QTest::mouseClick(game->Image1[p], Qt::LeftButton); }
+    void click_card(int p) { QTest::mouseClick(card(game, p), Qt::LeftButton); }
 
     std::unique_ptr<ProgramFolder> folder;
     Form* main = nullptr;
@@ -176,7 +200,8 @@ void TestFrmGame::cleanup()
 // Shows the game as "Начать игру" would, without its modal loop, at the given difficulty.
 void TestFrmGame::start_game(int level)
 {
-    page->Option3[level]->setChecked(true);
+    option(page, "Option3", level)->setChecked(true);
+    game->set_choices(page->choices());
     game->show_modeless();
     QVERIFY(game->isVisible());
 }
@@ -186,7 +211,7 @@ void TestFrmGame::player_takes(int p)
 {
     click_card(p);
     click_card(partner(game, p));
-    QVERIFY(game->Timer1->isActive());
+    QVERIFY(step_timer(game, 1)->isActive());
     game->Timer1_Timer();
 }
 
@@ -196,26 +221,26 @@ void TestFrmGame::player_misses()
     const int p = first_on_board(game);
     click_card(p);
     click_card(other_face(game, p));
-    QVERIFY(game->Timer2->isActive());
+    QVERIFY(step_timer(game, 2)->isActive());
     game->Timer2_Timer();
-    QVERIFY(game->Timer3->isActive());
+    QVERIFY(step_timer(game, 3)->isActive());
 }
 
 // The computer's draws fall on a pair, which it takes after the pause.
 void TestFrmGame::computer_takes()
 {
-    QVERIFY(game->Timer3->isActive());
+    QVERIFY(step_timer(game, 3)->isActive());
     const int x = first_on_board(game);
     rnd::feed({at(x), at(partner(game, x))});
     game->Timer3_Timer();
-    QVERIFY(game->Timer4->isActive());
+    QVERIFY(step_timer(game, 4)->isActive());
     game->Timer4_Timer();
 }
 
 // The computer's draws all miss, and after the pause the player is to play.
 void TestFrmGame::computer_misses()
 {
-    QVERIFY(game->Timer3->isActive());
+    QVERIFY(step_timer(game, 3)->isActive());
     const int x = first_on_board(game);
     const int y = other_face(game, x);
     QList<double> values{at(x)};
@@ -223,7 +248,7 @@ void TestFrmGame::computer_misses()
         values << at(y);
     rnd::feed(values);
     game->Timer3_Timer();
-    QVERIFY(game->Timer5->isActive());
+    QVERIFY(step_timer(game, 5)->isActive());
     game->Timer5_Timer();
     QCOMPARE(game->game().opened(), 0);
 }
@@ -260,36 +285,36 @@ void TestFrmGame::reach(Moment moment)
 // Every showing starts a new game from the page's choices: all cards face down, no points.
 void TestFrmGame::showing_deals_a_fresh_game()
 {
-    page->Option1[1]->setChecked(true);
-    page->Option2[2]->setChecked(true);
+    option(page, "Option1", 1)->setChecked(true);
+    option(page, "Option2", 2)->setChecked(true);
     start_game(4);
-    QCOMPARE(game->lblinfo->text(), QStringLiteral("Vivizazu (Сложность: Ты в своем уме!?)"));
+    QCOMPARE(text(game, "lblinfo"), QStringLiteral("Vivizazu (Сложность: Ты в своем уме!?)"));
     QCOMPARE(game->game().peek_limit(), 22);
     for (int face : game->game().board())
         QVERIFY(face >= 31 && face <= 60);
     const QImage back = shown(game, 0);
-    if (!page->Image1[2]->pixmap().isNull())
-        QCOMPARE(back, page->Image1[2]->pixmap().toImage());
+    const QPixmap chosen_back = control<ClickLabel>(page, QStringLiteral("Image1(2)"))->pixmap();
+    if (!chosen_back.isNull())
+        QCOMPARE(back, chosen_back.toImage());
 
     // Play into the game, leave it, change the choices, and come back.
     player_takes(first_on_board(game));
     player_misses();
     game->cmdNew_Click();
     QVERIFY(!game->isVisible());
-    page->Option1[0]->setChecked(true);
-    page->Option3[1]->setChecked(true);
-    game->show_modeless();
+    option(page, "Option1", 0)->setChecked(true);
+    start_game(1);
 
-    QCOMPARE(game->lblinfo->text(), QStringLiteral("Vivizazu (Сложность: Не так уж и просто)"));
-    QCOMPARE(game->Label3->text(), QStringLiteral("000"));
-    QCOMPARE(game->Label4->text(), QStringLiteral("000"));
-    QCOMPARE(game->Label7[0]->text(), QStringLiteral("00"));
-    QCOMPARE(game->Label7[1]->text(), QStringLiteral("00"));
-    QCOMPARE(game->Label1->text(), QStringLiteral("Уважаемый игрок, выберите две карты"));
-    QVERIFY(!game->frEnd->isVisible());
+    QCOMPARE(text(game, "lblinfo"), QStringLiteral("Vivizazu (Сложность: Не так уж и просто)"));
+    QCOMPARE(text(game, "Label3"), QStringLiteral("000"));
+    QCOMPARE(text(game, "Label4"), QStringLiteral("000"));
+    QCOMPARE(text(game, "Label7(0)"), QStringLiteral("00"));
+    QCOMPARE(text(game, "Label7(1)"), QStringLiteral("00"));
+    QCOMPARE(text(game, "Label1"), QStringLiteral("Уважаемый игрок, выберите две карты"));
+    QVERIFY(!end_panel_shown(game));
     QCOMPARE(running_timer(game), nullptr);
     for (int p = 0; p < CardCount; ++p) {
-        QVERIFY(game->Image1[p]->isVisible());
+        QVERIFY(card(game, p)->isVisible());
         QCOMPARE(shown(game, p), back);
         QVERIFY(game->game().board()[p] >= 1 && game->game().board()[p] <= 30);
     }
@@ -324,7 +349,7 @@ void TestFrmGame::ignored_clicks()
     } else {
         for (int i = 0; i < card_game::PairCount; ++i)
             player_takes(first_on_board(game));
-        QVERIFY(game->frEnd->isVisible());
+        QVERIFY(end_panel_shown(game));
         // The cards are gone; their handler is reached directly.
         target = 0;
     }
@@ -340,7 +365,7 @@ void TestFrmGame::ignored_clicks()
     for (int p = 0; p < CardCount; ++p)
         before[p] = shown(game, p);
     QTimer* timer = running_timer(game);
-    if (game->Image1[target]->isVisible())
+    if (card(game, target)->isVisible())
         click_card(target);
     else
         game->Image1_Click(target);
@@ -366,12 +391,12 @@ void TestFrmGame::first_pair_scores()
         const int p = first_on_board(game);
         click_card(p);
         click_card(partner(game, p));
-        QCOMPARE(game->Label1->text(), QStringLiteral("Ваши карты совпали!!!"));
-        QCOMPARE(game->Timer1->interval(), 1000);
+        QCOMPARE(text(game, "Label1"), QStringLiteral("Ваши карты совпали!!!"));
+        QCOMPARE(step_timer(game, 1)->interval(), 1000);
         game->Timer1_Timer();
-        QCOMPARE(game->Label3->text(), QStringLiteral("010"));
-        QCOMPARE(game->Label7[0]->text(), QStringLiteral("01"));
-        QCOMPARE(game->Label1->text(), QStringLiteral("Уважаемый игрок, выберите две карты"));
+        QCOMPARE(text(game, "Label3"), QStringLiteral("010"));
+        QCOMPARE(text(game, "Label7(0)"), QStringLiteral("01"));
+        QCOMPARE(text(game, "Label1"), QStringLiteral("Уважаемый игрок, выберите две карты"));
         QCOMPARE(running_timer(game), nullptr);
         QCOMPARE(game->game().opened(), 0);
     } else {
@@ -379,13 +404,13 @@ void TestFrmGame::first_pair_scores()
         const int x = first_on_board(game);
         rnd::feed({at(x), at(partner(game, x))});
         game->Timer3_Timer();
-        QCOMPARE(game->Label1->text(), QStringLiteral("Карты компьютера совпали!!!"));
-        QCOMPARE(game->Timer4->interval(), 2000);
+        QCOMPARE(text(game, "Label1"), QStringLiteral("Карты компьютера совпали!!!"));
+        QCOMPARE(step_timer(game, 4)->interval(), 2000);
         game->Timer4_Timer();
-        QCOMPARE(game->Label4->text(), QStringLiteral("010"));
-        QCOMPARE(game->Label7[1]->text(), QStringLiteral("01"));
-        QCOMPARE(game->Label1->text(), QStringLiteral("Подождите, компьютер выбирает две карты"));
-        QVERIFY(game->Timer3->isActive());
+        QCOMPARE(text(game, "Label4"), QStringLiteral("010"));
+        QCOMPARE(text(game, "Label7(1)"), QStringLiteral("01"));
+        QCOMPARE(text(game, "Label1"), QStringLiteral("Подождите, компьютер выбирает две карты"));
+        QVERIFY(step_timer(game, 3)->isActive());
     }
 }
 
@@ -409,15 +434,15 @@ void TestFrmGame::computer_turn()
     const int q = other_face(game, p);
     click_card(p);
     click_card(q);
-    QCOMPARE(game->Label1->text(), QStringLiteral("Жаль, но ваши карты не совпадают..."));
+    QCOMPARE(text(game, "Label1"), QStringLiteral("Жаль, но ваши карты не совпадают..."));
     QVERIFY(shown(game, p) != back);
     game->Timer2_Timer();
     QCOMPARE(shown(game, p), back);
     QCOMPARE(shown(game, q), back);
-    QCOMPARE(game->Label1->text(), QStringLiteral("Подождите, компьютер выбирает две карты"));
+    QCOMPARE(text(game, "Label1"), QStringLiteral("Подождите, компьютер выбирает две карты"));
     QVERIFY(QGuiApplication::overrideCursor());
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    QVERIFY(game->Timer3->isActive());
+    QVERIFY(step_timer(game, 3)->isActive());
 
     // First card x; then tries over several cards, none of them x's partner.
     const int x = p;
@@ -433,7 +458,7 @@ void TestFrmGame::computer_turn()
     game->Timer3_Timer();
     QCOMPARE(rnd::drawn_since_feed(), 1 + tries);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-    QCOMPARE(game->Label1->text(), QStringLiteral("Карты компьютера не совпадают..."));
+    QCOMPARE(text(game, "Label1"), QStringLiteral("Карты компьютера не совпадают..."));
     const int y = game->game().comp_cards()[1];
     QCOMPARE(y, tried[(tries - 1) % tried.size()]);
     for (int r = 0; r < CardCount; ++r) {
@@ -442,11 +467,11 @@ void TestFrmGame::computer_turn()
         else
             QCOMPARE(shown(game, r), back);
     }
-    QVERIFY(game->Timer5->isActive());
+    QVERIFY(step_timer(game, 5)->isActive());
     game->Timer5_Timer();
     QCOMPARE(shown(game, x), back);
     QCOMPARE(shown(game, y), back);
-    QCOMPARE(game->Label1->text(), QStringLiteral("Уважаемый игрок, выберите две карты"));
+    QCOMPARE(text(game, "Label1"), QStringLiteral("Уважаемый игрок, выберите две карты"));
     QCOMPARE(running_timer(game), nullptr);
     click_card(first_on_board(game));
     QCOMPARE(game->game().opened(), 1);
@@ -464,7 +489,7 @@ void TestFrmGame::whole_game_to_its_end()
 
     bool player_took_last = false;
     int steps = 0;
-    while (!game->frEnd->isVisible()) {
+    while (!end_panel_shown(game)) {
         QVERIFY(++steps < 5000);
         QTimer* timer = running_timer(game);
         if (!timer) {
@@ -479,28 +504,28 @@ void TestFrmGame::whole_game_to_its_end()
             QCOMPARE(turned, 2);
             continue;
         }
-        player_took_last = timer == game->Timer1;
-        if (timer == game->Timer1)
+        player_took_last = timer == step_timer(game, 1);
+        if (timer == step_timer(game, 1))
             game->Timer1_Timer();
-        else if (timer == game->Timer2)
+        else if (timer == step_timer(game, 2))
             game->Timer2_Timer();
-        else if (timer == game->Timer3)
+        else if (timer == step_timer(game, 3))
             game->Timer3_Timer();
-        else if (timer == game->Timer4)
+        else if (timer == step_timer(game, 4))
             game->Timer4_Timer();
         else
             game->Timer5_Timer();
     }
     QVERIFY(rnd::drawn_since_feed() < values.size());
 
-    const int player_points = game->Label3->text().toInt();
-    const int comp_points = game->Label4->text().toInt();
+    const int player_points = text(game, "Label3").toInt();
+    const int comp_points = text(game, "Label4").toInt();
     QCOMPARE(player_points + comp_points, 300);
-    QCOMPARE(game->Label7[0]->text().toInt() + game->Label7[1]->text().toInt(), 30);
-    QCOMPARE(game->Label1->text(), expected_wording(player_took_last, player_points, comp_points));
+    QCOMPARE(text(game, "Label7(0)").toInt() + text(game, "Label7(1)").toInt(), 30);
+    QCOMPARE(text(game, "Label1"), expected_wording(player_took_last, player_points, comp_points));
     QCOMPARE(running_timer(game), nullptr);
     for (int p = 0; p < CardCount; ++p)
-        QVERIFY(game->Image1[p]->isHidden());
+        QVERIFY(card(game, p)->isHidden());
 }
 
 // The result's wording depends on the taker of the last pair and on who has more points.
@@ -540,8 +565,8 @@ void TestFrmGame::end_wording()
                 computer_misses();
         }
     }
-    QVERIFY(game->frEnd->isVisible());
-    QCOMPARE(game->Label1->text(), wording);
+    QVERIFY(end_panel_shown(game));
+    QCOMPARE(text(game, "Label1"), wording);
     QCOMPARE(running_timer(game), nullptr);
 }
 
@@ -578,12 +603,12 @@ void TestFrmGame::leaving_stops_every_step()
     game->Timer4_Timer();
     game->Timer5_Timer();
     QCOMPARE(running_timer(game), nullptr);
-    QCOMPARE(game->Label1->text(), QStringLiteral("Уважаемый игрок, выберите две карты"));
-    QCOMPARE(game->Label3->text(), QStringLiteral("000"));
-    QCOMPARE(game->Label4->text(), QStringLiteral("000"));
+    QCOMPARE(text(game, "Label1"), QStringLiteral("Уважаемый игрок, выберите две карты"));
+    QCOMPARE(text(game, "Label3"), QStringLiteral("000"));
+    QCOMPARE(text(game, "Label4"), QStringLiteral("000"));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     for (int p = 0; p < CardCount; ++p) {
-        QVERIFY(game->Image1[p]->isVisible());
+        QVERIFY(card(game, p)->isVisible());
         QCOMPARE(shown(game, p), back);
     }
     click_card(first_on_board(game));
@@ -609,7 +634,7 @@ void TestFrmGame::leaving_inside_a_step()
         game->Timer2_Timer();
         rnd::feed({at(p), at(partner(game, p))});
     }
-    QTimer::singleShot(0, game, [this] { QTest::mouseClick(game->lblnew, Qt::LeftButton); });
+    QTimer::singleShot(0, game, [this] { QTest::mouseClick(control<ClickLabel>(game, "lblnew"), Qt::LeftButton); });
     if (computer_choosing)
         game->Timer3_Timer();
     else

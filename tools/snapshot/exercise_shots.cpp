@@ -3,7 +3,6 @@
 
 #include "app/modMain.h"
 #include "controls/ZelkButton.h"
-#include "exercises/RunMaterial.h"
 #include "exercises/frmMain.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
@@ -34,27 +33,27 @@ void answer(frmMain* window, int n)
     };
     switch (n) {
     case 1:
-        for (int i = 0; i < run_material::SlovaList.size(); ++i)
+        for (int i = 0; i < window->run().SlovaList.size(); ++i)
             window->findChild<QLineEdit*>(indexed_name("txt", i))
-                ->setText(answer_for(i, run_material::SlovaList.at(i)));
+                ->setText(answer_for(i, window->run().SlovaList.at(i)));
         break;
     case 2:
-        for (int i = 0; i < run_material::ChislaList.size(); ++i)
+        for (int i = 0; i < window->run().ChislaList.size(); ++i)
             window->findChild<QLineEdit*>(indexed_name("txt", i))
-                ->setText(answer_for(i, QString::number(run_material::ChislaList.at(i))));
+                ->setText(answer_for(i, QString::number(window->run().ChislaList.at(i))));
         break;
     case 3:
-        for (int i = 0; i < run_material::NamesList.size(); ++i) {
+        for (int i = 0; i < window->run().NamesList.size(); ++i) {
             auto* list = window->findChild<QComboBox*>(indexed_name("cmbName", i));
-            const QString name = run_material::NamesList.at(i == 1 ? 0 : i);
+            const QString name = window->run().NamesList.at(i == 1 ? 0 : i);
             if (i != 3)
                 list->setCurrentIndex(list->findText(name));
         }
         break;
     case 4:
-        for (int i = 0; i <= modMain::TextObj; ++i)
+        for (int i = 0; i <= modMain::settings.TextObj; ++i)
             window->findChild<QLineEdit*>(indexed_name("txtFraza", i))
-                ->setText(answer_for(i, run_material::FrazaList.at(i).toLower()));
+                ->setText(answer_for(i, window->run().FrazaList.at(i).toLower()));
         break;
     default:
         break;

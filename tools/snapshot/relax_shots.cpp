@@ -1,6 +1,7 @@
 #include "tools/snapshot/ShotSupport.h"
 #include "tools/snapshot/Shots.h"
 
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Form.h"
 #include "platform/Random.h"
@@ -15,19 +16,24 @@
 
 namespace {
 
+QTimer* timer(const frmGame* game, const char* name)
+{
+    return game->findChild<QTimer*>(QString::fromLatin1(name));
+}
+
 // One step of play: the due timer's step, or else the player's two cards: every other turn a pair
 // the player remembers, otherwise the two lowest face-down cards.
 void play_step(frmGame* game, int& turn)
 {
-    const std::array<std::pair<QTimer*, void (frmGame::*)()>, 5> steps{{
-        {game->Timer1, &frmGame::Timer1_Timer},
-        {game->Timer2, &frmGame::Timer2_Timer},
-        {game->Timer3, &frmGame::Timer3_Timer},
-        {game->Timer4, &frmGame::Timer4_Timer},
-        {game->Timer5, &frmGame::Timer5_Timer},
+    const std::array<std::pair<const char*, void (frmGame::*)()>, 5> steps{{
+        {"Timer1", &frmGame::Timer1_Timer},
+        {"Timer2", &frmGame::Timer2_Timer},
+        {"Timer3", &frmGame::Timer3_Timer},
+        {"Timer4", &frmGame::Timer4_Timer},
+        {"Timer5", &frmGame::Timer5_Timer},
     }};
-    for (const auto& [timer, handler] : steps) {
-        if (timer->isActive()) {
+    for (const auto& [name, handler] : steps) {
+        if (timer(game, name)->isActive()) {
             (game->*handler)();
             return;
         }
@@ -67,23 +73,26 @@ void shoot_relax(const QString& out_dir)
 
     auto* page = Form::instance<frmRelax>();
     page->show_modeless();
-    page->Option1[2]->setChecked(true);
-    page->Option2[1]->setChecked(true);
-    page->Option3[1]->setChecked(true);
+    for (const auto& [group, index] : {std::pair{"Option1", 2}, {"Option2", 1}, {"Option3", 1}})
+        page->findChild<QRadioButton*>(indexed_name(group, index))->setChecked(true);
     save_shot(page, out_dir, QStringLiteral("relax_page.png"));
 
     auto* game = Form::instance<frmGame>();
+    game->set_choices(page->choices());
     game->show_modeless();
     save_shot(game, out_dir, QStringLiteral("relax_board_start.png"));
 
     int turn = 0;
     // Mid-game: a few pairs gone and the computer's two cards face up.
-    for (int i = 0;
-         i < 2000 && !(game->game().comp_pairs() + game->game().player_pairs() >= 6 && game->Timer5->isActive()); ++i)
+    const auto mid_game = [game] {
+        return game->game().comp_pairs() + game->game().player_pairs() >= 6 && timer(game, "Timer5")->isActive();
+    };
+    for (int i = 0; i < 2000 && !mid_game(); ++i)
         play_step(game, turn);
     save_shot(game, out_dir, QStringLiteral("relax_board_mid.png"));
 
-    for (int i = 0; i < 5000 && !game->frEnd->isVisible(); ++i)
+    const QWidget* frEnd = game->findChild<QWidget*>(QStringLiteral("frEnd"));
+    for (int i = 0; i < 5000 && !frEnd->isVisible(); ++i)
         play_step(game, turn);
     save_shot(game, out_dir, QStringLiteral("relax_board_end.png"));
 

@@ -1,4 +1,4 @@
-#include "relax/ClickLabel.h"
+#include "controls/ClickLabel.h"
 
 #include <QMouseEvent>
 

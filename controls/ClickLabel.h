@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-// A picture or a link that the player clicks: a label raising Click when the left button is
-// released over it, as the old image and label controls did.
+// A picture or a link that the user clicks: a label raising Click when the left button goes down on
+// it and comes back up over it.
 class ClickLabel : public QLabel {
     Q_OBJECT
 
