@@ -107,7 +107,7 @@ bool write_option(Option option, double value);
 
 // The largest help file that is read, coded or copied. The shipped one is under 7 KB; at this size a
 // topic still shows at once. A larger file is reported as one that cannot be read.
-constexpr qint64 largest_help_file = 1024 * 1024;
+constexpr qint64 largest_help_file = qint64(1024) * 1024;
 
 // Reverses the character order of a whole text file in place; with reserve set it first copies the
 // file to path + "(Reserve_Copy).txt". A missing file is reported in a message box, and so is a

@@ -33,7 +33,7 @@ struct FileLimits {
 constexpr FileLimits data_file_limits{};
 // The names files: every line lands in each of the nine answer lists of the recall, so the count of
 // lines bounds the time the recall takes to open. A real one holds a few hundred names.
-constexpr FileLimits names_file_limits{128 * 1024, 5000};
+constexpr FileLimits names_file_limits{qint64(128) * 1024, 5000};
 
 // The lines of a file within the limits; nothing when it is missing, unreadable or larger.
 std::optional<QStringList> read_limited_lines(const QString& path, const FileLimits& limits);

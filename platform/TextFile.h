@@ -11,7 +11,7 @@ namespace fso {
 
 // The largest file that the readers take unless told otherwise: the word and text files. A real one
 // is a few kilobytes; at this size a run's material still takes well under a second to draw.
-constexpr qint64 largest_data_file = 4 * 1024 * 1024;
+constexpr qint64 largest_data_file = qint64(4) * 1024 * 1024;
 
 bool file_exists(const QString& path);
 // Replaces the destination; the copy is left writable. False when the source is missing or larger
