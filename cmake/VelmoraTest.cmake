@@ -3,6 +3,7 @@ function(velmora_test_environment out platform)
     set(env "QT_QPA_PLATFORM=${platform}" "LC_ALL=C.UTF-8")
     if(VELMORA_SANITIZE)
         list(APPEND env "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+                        "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
                         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
     endif()
     set(${out} "${env}" PARENT_SCOPE)
