@@ -4,10 +4,17 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+#include <ctime>
 
 namespace {
 
@@ -56,6 +63,66 @@ void hover_poll_tick(benchmark::State& state)
         QMetaObject::invokeMethod(shown.button, "poll_hover", Qt::DirectConnection);
 }
 BENCHMARK(hover_poll_tick);
+
+double process_cpu_seconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The share of one core that the whole program spends while the pointer rests on a button for a
+// second, the event loop running as in use; optionally with a modal box open over the window.
+// Run it on a real display for the true cost, where each pointer query is a round trip to the X
+// server: QT_QPA_PLATFORM=xcb xvfb-run -a build/bench/bench_button --benchmark_filter=resting
+void resting_on_a_button(benchmark::State& state, bool modal_box)
+{
+    const auto settle = [] {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    // The pointer comes onto the button from afar once the window has settled where it was put.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+    Shown shown;
+    shown.host->move(100, 100);
+    settle();
+    // Two steps, each seen on its own: the window system folds moves together, and a move to where
+    // the last one ended (the previous run's spot) is not passed on at all.
+    QCursor::setPos(shown.button->mapToGlobal(QPoint(5, 5)));
+    settle();
+    QCursor::setPos(shown.button->mapToGlobal(QPoint(10, 10)));
+    settle();
+    auto* poll = shown.button->findChild<QTimer*>(QStringLiteral("Timer1"));
+
+    std::unique_ptr<QMessageBox> box;
+    if (modal_box) {
+        box = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("Выход"),
+                                            QStringLiteral("Вы действительно хотите выйти?"));
+        box->setWindowModality(Qt::ApplicationModal);
+        box->show();
+        QCoreApplication::processEvents();
+    }
+
+    double busy = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        QElapsedTimer clock;
+        const double cpu_before = process_cpu_seconds();
+        clock.start();
+        loop.exec();
+        busy += process_cpu_seconds() - cpu_before;
+        wall += double(clock.nsecsElapsed()) / 1e9;
+    }
+    state.counters["cpu_percent"] = 100.0 * busy / wall;
+    // 1 when the hover poll still ticked at the end.
+    state.counters["poll_ticking"] = poll && poll->isActive() ? 1 : 0;
+}
+BENCHMARK_CAPTURE(resting_on_a_button, pointer_still, false)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(resting_on_a_button, under_a_modal_box, true)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

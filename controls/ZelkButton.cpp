@@ -220,7 +220,6 @@ struct ZelkButton::Parts {
     qint32 GradientStyle = 0;
     qint32 Style = 0;
     QString Caption;
-    QFont Font;
     quint32 ForeColor = 0;
     quint32 PresetTextColor = 0;
     quint32 BackColorTop = 0;
@@ -231,7 +230,6 @@ struct ZelkButton::Parts {
     zelk::ChannelTexts BottomChannels;
     QString BorderColorTopText;
     QString BorderColorBottomText;
-    bool Enabled = false;
     QString ToolTipText;
     qint16 FaceGradientMode = 0;
     qint16 PanelGradientMode = 0;
@@ -241,6 +239,23 @@ struct ZelkButton::Parts {
     // The panel's coordinate unit: twips after a paint of the icon panel, pixels otherwise.
     bool panel_in_twips = false;
     QString LastHoverEvent;
+    // Every tick of the hover poll asks the window system where the pointer is. It pauses while
+    // Qt's own enter and leave tell as much: with the pointer resting on the button itself it
+    // waits for the leave (or the next move), and while a modal window blocks this one, for the
+    // modal window to close, since no input reaches the button meanwhile.
+    enum class PollWait { Nothing, Leave, Unblock };
+    PollWait poll_wait = PollWait::Nothing;
+    bool window_blocked = false;
+
+    void resume_poll()
+    {
+        if (window_blocked) {
+            poll_wait = PollWait::Unblock;
+            return;
+        }
+        poll_wait = PollWait::Nothing;
+        Timer1->start();
+    }
     // A left press on the face that its release may complete into a click.
     bool click_armed = false;
 
@@ -350,7 +365,7 @@ struct ZelkButton::Parts {
         layout();
     }
 
-    // Events reach the host through here, with copies of their arguments, so nothing a handler
+    // Events reach the host through here, their arguments passed by value, so nothing a handler
     // writes into them comes back.
     QVariant RaiseByName(const QString& name, const QVariantList& arguments)
     {
@@ -359,27 +374,17 @@ struct ZelkButton::Parts {
         if (name == u"Click") {
             emit q->Click();
         } else if (name == u"KeyDown") {
-            qint16 key_code = whole(0);
-            qint16 shift = whole(1);
-            emit q->KeyDown(key_code, shift);
+            emit q->KeyDown(whole(0), whole(1));
         } else if (name == u"KeyPress") {
-            qint16 key_ascii = whole(0);
-            emit q->KeyPress(key_ascii);
+            emit q->KeyPress(whole(0));
         } else if (name == u"KeyUp") {
-            qint16 key_code = whole(0);
-            qint16 shift = whole(1);
-            emit q->KeyUp(key_code, shift);
-        } else if (name == u"MouseDown" || name == u"MouseUp" || name == u"MouseMove") {
-            qint16 button = whole(0);
-            qint16 shift = whole(1);
-            float x = single(2);
-            float y = single(3);
-            if (name == u"MouseDown")
-                emit q->MouseDown(button, shift, x, y);
-            else if (name == u"MouseUp")
-                emit q->MouseUp(button, shift, x, y);
-            else
-                emit q->MouseMove(button, shift, x, y);
+            emit q->KeyUp(whole(0), whole(1));
+        } else if (name == u"MouseDown") {
+            emit q->MouseDown(whole(0), whole(1), single(2), single(3));
+        } else if (name == u"MouseUp") {
+            emit q->MouseUp(whole(0), whole(1), single(2), single(3));
+        } else if (name == u"MouseMove") {
+            emit q->MouseMove(whole(0), whole(1), single(2), single(3));
         } else if (name == MouseOutName) {
             if (LastHoverEvent != MouseOutName)
                 emit q->MouseOut();
@@ -418,7 +423,7 @@ struct ZelkButton::Parts {
     void move_step(qint16 button, qint16 shift, QPointF px)
     {
         if (!Timer1->isActive())
-            Timer1->start();
+            resume_poll();
         if (px.x() < 0 || px.y() < 0 || px.x() > q->width() || px.y() > q->height())
             return;
         RaiseByName(MouseInName, {});
@@ -597,17 +602,7 @@ void ZelkButton::setForeColor(quint32 vData)
 
 QFont ZelkButton::Font() const
 {
-    return d->Font;
-}
-
-void ZelkButton::setFont(const QFont& vData)
-{
-    d->Font = vData;
-    QWidget::setFont(vData);
-    d->Label1->setFont(vData);
-    d->size_caption();
-    d->layout();
-    d->report("Font");
+    return font();
 }
 
 qint32 ZelkButton::Style() const
@@ -648,17 +643,10 @@ void ZelkButton::setButtonIcon(const QPixmap& NewButtonIcon)
     d->report("ButtonIcon");
 }
 
+// The button's own switch: a disabled host window leaves it as it was set.
 bool ZelkButton::Enabled() const
 {
-    return d->Enabled;
-}
-
-void ZelkButton::setEnabled(bool vData)
-{
-    d->Enabled = vData;
-    QWidget::setEnabled(vData);
-    d->layout();
-    d->report("Enabled");
+    return !testAttribute(Qt::WA_ForceDisabled);
 }
 
 quint32 ZelkButton::BackColorTop() const
@@ -750,9 +738,9 @@ void ZelkButton::write_properties(PropertyStore& store) const
     store.write(QStringLiteral("Style"), d->Style, 0);
     store.write(QStringLiteral("Caption"), d->Caption, DefaultCaption);
     store.write(QStringLiteral("ForeColor"), d->ForeColor, d->PresetTextColor);
-    store.write(QStringLiteral("Font"), d->Font, ambient_font(this));
+    store.write(QStringLiteral("Font"), Font(), ambient_font(this));
     store.write(QStringLiteral("ButtonIcon"), ButtonIcon(), QPixmap());
-    store.write(QStringLiteral("Enabled"), d->Enabled, true);
+    store.write(QStringLiteral("Enabled"), Enabled(), true);
     store.write(QStringLiteral("BackColorTop"), d->BackColorTop, DefaultBackColorTop);
     store.write(QStringLiteral("BackColorBottom"), d->BackColorBottom, DefaultBackColorBottom);
     store.write(QStringLiteral("BorderColorTop"), d->BorderColorTop, DefaultBorderColorTop);
@@ -823,6 +811,49 @@ void ZelkButton::resizeEvent(QResizeEvent*)
     d->layout();
 }
 
+bool ZelkButton::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+        d->window_blocked = true;
+        if (d->Timer1->isActive()) {
+            d->Timer1->stop();
+            d->poll_wait = Parts::PollWait::Unblock;
+        }
+        break;
+    case QEvent::WindowUnblocked:
+        d->window_blocked = false;
+        if (d->poll_wait == Parts::PollWait::Unblock)
+            d->resume_poll();
+        break;
+    case QEvent::Leave:
+    case QEvent::Hide:
+        if (d->poll_wait == Parts::PollWait::Leave)
+            d->resume_poll();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void ZelkButton::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Nothing to follow before the last part exists.
+    if (!d->Image2)
+        return;
+    if (event->type() == QEvent::FontChange) {
+        d->Label1->setFont(font());
+        d->size_caption();
+        d->layout();
+        d->report("Font");
+    } else if (event->type() == QEvent::EnabledChange) {
+        d->layout();
+        d->report("Enabled");
+    }
+}
+
 bool ZelkButton::eventFilter(QObject* watched, QEvent* event)
 {
     const std::array<QWidget*, 5> parts{d->Pic1, d->Label1, d->Image1, d->Pic2, d->Image2};
@@ -864,9 +895,17 @@ void ZelkButton::poll_hover()
     // A button whose window was hidden under the pointer is no longer under it: the poll ends
     // rather than wake every millisecond until the pointer happens to move away.
     const QPoint at = mapFromGlobal(QCursor::pos());
-    if (isVisible() && at.x() >= 0 && at.y() >= 0 && at.x() <= width() && at.y() <= height())
+    if (isVisible() && at.x() >= 0 && at.y() >= 0 && at.x() <= width() && at.y() <= height()) {
+        // On the button itself, where Qt will report the leave, with no mouse button held (which
+        // holds the leave back until the release).
+        if (underMouse() && rect().contains(at) && QGuiApplication::mouseButtons() == Qt::NoButton) {
+            d->Timer1->stop();
+            d->poll_wait = Parts::PollWait::Leave;
+        }
         return;
+    }
     d->Timer1->stop();
+    d->poll_wait = Parts::PollWait::Nothing;
     d->RaiseByName(MouseOutName, {});
 }
 

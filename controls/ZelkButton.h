@@ -34,8 +34,10 @@ public:
     void setGradientStyle(qint32 vData);
     quint32 ForeColor() const;
     void setForeColor(quint32 vData);
+    // The caption font and the Enabled switch are QWidget's own font and enabled state, set through
+    // QWidget::setFont and QWidget::setEnabled: the control follows every change of them in
+    // changeEvent, however it is made.
     QFont Font() const;
-    void setFont(const QFont& vData);
     qint32 Style() const;
     void setStyle(qint32 vData);
     qint32 Appearance() const;
@@ -43,7 +45,6 @@ public:
     QPixmap ButtonIcon() const;
     void setButtonIcon(const QPixmap& NewButtonIcon);
     bool Enabled() const;
-    void setEnabled(bool vData);
     quint32 BackColorTop() const;
     void setBackColorTop(quint32 vData);
     quint32 BackColorBottom() const;
@@ -64,16 +65,17 @@ signals:
     void Resize();
     void MouseIn();
     void MouseOut();
-    void KeyDown(qint16& KeyCode, qint16& Shift);
-    void KeyPress(qint16& KeyAscii);
-    void KeyUp(qint16& KeyCode, qint16& Shift);
-    void MouseDown(qint16& Button, qint16& Shift, float& X, float& Y);
-    void MouseMove(qint16& Button, qint16& Shift, float& X, float& Y);
-    void MouseUp(qint16& Button, qint16& Shift, float& X, float& Y);
+    void KeyDown(qint16 KeyCode, qint16 Shift);
+    void KeyPress(qint16 KeyAscii);
+    void KeyUp(qint16 KeyCode, qint16 Shift);
+    void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseUp(qint16 Button, qint16 Shift, float X, float Y);
     // Tells the host that a property changed, so that its store saves it.
     void PropertyChanged(const QString& name);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -81,6 +83,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -28,8 +30,37 @@ State& state()
     return s;
 }
 
-// The per-user runtime folder; without one (no login session), a folder of this user's own in the
-// temporary folder.
+// The temporary folder is shared with every local user, so a lock folder there is taken only when
+// it is this user's own, closed to everybody else, and not a link: anyone else could plant a lock
+// in a folder of theirs that keeps the program from starting, or remove ours. Copies of one user
+// must still meet in one folder, so when the first name is taken by something else they all try
+// the same few names after it, in the same order.
+constexpr int TempLockFolderNames = 8;
+
+bool is_private_folder(const QByteArray& path)
+{
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+           (info.st_mode & 07777) == 0700;
+}
+
+// True when the folder is, or has just been made, a private folder of this user's.
+bool take_private_folder(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), 0700) == 0) {
+        // The umask may have left the new folder narrower than 0700, which would shut us out.
+        const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fchmod(fd, 0700);
+            ::close(fd);
+        }
+    }
+    return is_private_folder(path);
+}
+
+// The per-user runtime folder; without one (no login session), a private folder of this user's in
+// the temporary folder; empty when no such folder can be had.
 QString lock_folder()
 {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
@@ -37,15 +68,30 @@ QString lock_folder()
         if (!folder.isEmpty())
             return folder;
     }
-    return QDir::tempPath() + QStringLiteral("/velmora-") + QString::number(::getuid());
+    const QString first = QDir::tempPath() + QStringLiteral("/velmora-") + QString::number(::getuid());
+    for (int n = 0; n < TempLockFolderNames; ++n) {
+        const QString folder = n == 0 ? first : first + u'-' + QString::number(n);
+        if (take_private_folder(folder))
+            return folder;
+    }
+    return {};
 }
 
-void make_private_folder(const QString& folder)
+// Every path to one folder (a link, a bind mount, the folder renamed) names one folder on disk, so
+// the key is the folder's device and inode rather than any of its paths. A deleted folder's inode
+// can come back with a new folder, so its time of birth is part of the key where the file system
+// keeps one.
+QString folder_key(const QString& folder)
 {
-    if (QFileInfo(folder).isDir())
-        return;
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    struct statx info {};
+    if (::statx(AT_FDCWD, QFile::encodeName(folder).constData(), 0, STATX_INO | STATX_BTIME, &info) == 0) {
+        QString key = QStringLiteral("%1.%2-%3").arg(info.stx_dev_major).arg(info.stx_dev_minor).arg(info.stx_ino);
+        if (info.stx_mask & STATX_BTIME)
+            key += QStringLiteral("-%1.%2").arg(info.stx_btime.tv_sec).arg(info.stx_btime.tv_nsec);
+        return key;
+    }
+    const QByteArray path = QFileInfo(folder).absoluteFilePath().toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(16));
 }
 
 } // namespace
@@ -71,10 +117,10 @@ void set_program_folder(const QString& folder)
 QString instance_lock_path()
 {
     // Copies in different folders share no files, so the lock is keyed on the folder.
-    const QFileInfo info(program_folder());
-    const QString canonical = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
-    const QByteArray hash = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    return lock_folder() + QStringLiteral("/velmora-") + QString::fromLatin1(hash) + QStringLiteral(".lock");
+    const QString folder = lock_folder();
+    if (folder.isEmpty())
+        return {};
+    return folder + QStringLiteral("/velmora-") + folder_key(program_folder()) + QStringLiteral(".lock");
 }
 
 bool previous_instance_running()
@@ -88,7 +134,10 @@ bool previous_instance_running()
     s.locked_folder = folder;
     s.previous = false;
     const QString path = instance_lock_path();
-    make_private_folder(QFileInfo(path).path());
+    // Without a private place for the lock there is no lock, and that must not keep the program
+    // from starting.
+    if (path.isEmpty())
+        return false;
     auto lock = std::make_unique<QLockFile>(path);
     // A running copy holds its lock however long it runs; only a dead owner makes it stale.
     lock->setStaleLockTime(0);

@@ -9,11 +9,13 @@ namespace application {
 QString program_folder();
 void set_program_folder(const QString& folder);
 
-// Whether another copy of the program runs from the same program folder for this user. The first
-// call takes a lock that the process holds until it ends; a crashed copy leaves no lock behind.
+// Whether another copy of the program runs from the same program folder, by whatever path, for
+// this user. The first call takes a lock that the process holds until it ends; a crashed copy
+// leaves no lock behind.
 bool previous_instance_running();
 
-// The lock file that previous_instance_running() takes for the current program folder.
+// The lock file that previous_instance_running() takes for the current program folder; empty when
+// there is no private folder for it.
 QString instance_lock_path();
 
 } // namespace application

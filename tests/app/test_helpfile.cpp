@@ -4,12 +4,14 @@
 #include "platform/MessageBox.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PlantedLink.h"
-#include "tests/support/ProgramFolder.h"
+#include "tests/support/TestProgram.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <memory>
 
 #include <algorithm>
 
@@ -58,20 +60,24 @@ private slots:
     void full_disk_at_start_keeps_the_stored_file();
     void save_leftovers_are_removed_and_nothing_else_data();
     void save_leftovers_are_removed_and_nothing_else();
+
+private:
+    std::unique_ptr<TestProgram> program;
 };
 
 void TestHelpFile::init()
 {
-    message_box_hook::install();
+    program = std::make_unique<TestProgram>(false);
 }
 
 // Every box a test expects it has answered; any other box is a fault.
 void TestHelpFile::cleanup()
 {
-    QCOMPARE(message_box_hook::unexpected(), 0);
-    QCOMPARE(message_box_hook::pending_answers(), 0);
-    message_box_hook::reset();
-    message_box_hook::uninstall();
+    const int unexpected = message_box_hook::unexpected();
+    const int pending = message_box_hook::pending_answers();
+    program.reset();
+    QCOMPARE(unexpected, 0);
+    QCOMPARE(pending, 0);
 }
 
 void TestHelpFile::coding_twice_restores_the_file_data()
@@ -92,7 +98,7 @@ void TestHelpFile::coding_twice_restores_the_file_data()
 void TestHelpFile::coding_twice_restores_the_file()
 {
     QFETCH(QByteArray, bytes);
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, bytes);
     modMain::code_file(modMain::HelpPath, false);
     QCOMPARE(folder.read(help), reversed(bytes));
@@ -104,7 +110,7 @@ void TestHelpFile::coding_twice_restores_the_file()
 // The lines A and END. code to LF, CR, ".DNE", LF, CR, A: the terminator is the coded marker.
 void TestHelpFile::coding_reverses_the_bytes()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, "A\r\nEND.\r\n");
     modMain::code_file(modMain::HelpPath, false);
     QCOMPARE(folder.read(help), QByteArray("\n\r.DNE\n\rA"));
@@ -112,7 +118,7 @@ void TestHelpFile::coding_reverses_the_bytes()
 
 void TestHelpFile::reserve_copy_keeps_the_file_before_coding()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, plain_help);
     modMain::code_file(modMain::HelpPath, true);
     QCOMPARE(folder.read(QStringLiteral("texts/help.txt(Reserve_Copy).txt")), plain_help);
@@ -122,7 +128,6 @@ void TestHelpFile::reserve_copy_keeps_the_file_before_coding()
 // A missing file is told in the box the program has always shown, and no file appears.
 void TestHelpFile::missing_file_is_reported_and_nothing_made()
 {
-    ProgramFolder folder(false);
     message_box_hook::answer_next(MsgAnswer::Ok);
     modMain::code_file(modMain::HelpPath, true);
     const auto shown = message_box_hook::take_shown();
@@ -139,7 +144,7 @@ void TestHelpFile::missing_file_is_reported_and_nothing_made()
 // A file that cannot be rewritten is left as it was, and the user is told.
 void TestHelpFile::read_only_file_is_reported_and_kept()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, plain_help);
     QFile::setPermissions(modMain::HelpPath, QFile::ReadOwner);
     message_box_hook::answer_next(MsgAnswer::Ok);
@@ -214,7 +219,7 @@ void TestHelpFile::read_section()
     QFETCH(QString, file);
     QFETCH(QString, header);
     QFETCH(QString, expected);
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write_text(work, file);
     const QString path = folder.file(work);
     QCOMPARE(modMain::read_section(path, header), QString(expected).replace(QStringLiteral("{path}"), path));
@@ -222,7 +227,7 @@ void TestHelpFile::read_section()
 
 void TestHelpFile::read_section_of_missing_file()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     QCOMPARE(modMain::read_section(folder.file(work), QStringLiteral("Начало")),
              QStringLiteral("Ошибка, файл не был найден!"));
 }
@@ -238,7 +243,7 @@ void TestHelpFile::stored_file_is_kept_coded_with_a_plain_working_copy_data()
 void TestHelpFile::stored_file_is_kept_coded_with_a_plain_working_copy()
 {
     QFETCH(QByteArray, stored);
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, stored);
     folder.write(work, "stale copy of an earlier run");
     modMain::prepare_help_files();
@@ -252,7 +257,7 @@ void TestHelpFile::stored_file_is_kept_coded_with_a_plain_working_copy()
 // A plain stored file that cannot be coded must not turn the working copy into coded text.
 void TestHelpFile::read_only_plain_stored_file_still_gives_a_plain_working_copy()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, plain_help);
     QFile::setPermissions(modMain::HelpPath, QFile::ReadOwner);
     message_box_hook::answer_next(MsgAnswer::Ok);
@@ -266,7 +271,6 @@ void TestHelpFile::read_only_plain_stored_file_still_gives_a_plain_working_copy(
 
 void TestHelpFile::missing_stored_file_leaves_lookups_to_report_it()
 {
-    ProgramFolder folder(false);
     modMain::prepare_help_files();
     QVERIFY(message_box_hook::take_shown().isEmpty());
     QCOMPARE(modMain::read_section(modMain::HelpWorkPath, QStringLiteral("Начало")),
@@ -277,7 +281,7 @@ void TestHelpFile::missing_stored_file_leaves_lookups_to_report_it()
 // copied and the lookups report it.
 void TestHelpFile::huge_stored_file_is_reported_and_left_alone()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, plain_help);
     QFile huge(modMain::HelpPath);
     QVERIFY(huge.resize(qint64(200) * 1024 * 1024)); // sparse
@@ -294,7 +298,7 @@ void TestHelpFile::huge_stored_file_is_reported_and_left_alone()
 
 void TestHelpFile::working_copy_is_deleted_at_exit()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, reversed(plain_help));
     modMain::prepare_help_files();
     QVERIFY(QFile::exists(modMain::HelpWorkPath));
@@ -316,7 +320,7 @@ void TestHelpFile::working_copy_replaces_a_link_and_leaves_its_target_data()
 void TestHelpFile::working_copy_replaces_a_link_and_leaves_its_target()
 {
     QFETCH(bool, symbolic);
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, reversed(plain_help));
     const PlantedLink link(folder.file(work), symbolic, "not the help\n");
     QVERIFY(link.planted());
@@ -341,7 +345,7 @@ void TestHelpFile::stale_working_copy_that_cannot_be_replaced_is_named_data()
 void TestHelpFile::stale_working_copy_that_cannot_be_replaced_is_named()
 {
     QFETCH(QString, standing);
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, reversed(plain_help));
     if (standing == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(folder.file(work)));
@@ -381,7 +385,7 @@ void TestHelpFile::full_disk_at_start_keeps_the_stored_file()
     QFETCH(bool, stored_plain);
     QFETCH(int, limit);
     QFETCH(QString, message_end);
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     const QByteArray stored = stored_plain ? plain_help : reversed(plain_help);
     folder.write(help, stored);
     const int result = run_with_file_size_limit(limit, [&] {
@@ -421,7 +425,7 @@ void TestHelpFile::save_leftovers_are_removed_and_nothing_else()
 {
     QFETCH(QString, name);
     QFETCH(bool, removed);
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, reversed(plain_help));
     folder.write(QStringLiteral("options.ini"), "[s]\r\n");
     if (name.endsWith(u'/'))

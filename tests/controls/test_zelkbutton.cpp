@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -41,7 +42,7 @@ struct Bench {
             button->init_properties();
         place(button, 600, 300, 2490, 345);
         const auto mouse = [this](const char* name) {
-            return [this, name](qint16& b, qint16& s, float& x, float& y) {
+            return [this, name](qint16 b, qint16 s, float x, float y) {
                 log << QStringLiteral("%1(%2,%3,%4,%5)").arg(name).arg(b).arg(s).arg(x).arg(y);
             };
         };
@@ -52,11 +53,11 @@ struct Bench {
         QObject::connect(button, &ZelkButton::MouseUp, button, mouse("MouseUp"));
         QObject::connect(button, &ZelkButton::MouseMove, button, mouse("MouseMove"));
         QObject::connect(button, &ZelkButton::KeyDown, button,
-                         [this](qint16& k, qint16& s) { log << QStringLiteral("KeyDown(%1,%2)").arg(k).arg(s); });
+                         [this](qint16 k, qint16 s) { log << QStringLiteral("KeyDown(%1,%2)").arg(k).arg(s); });
         QObject::connect(button, &ZelkButton::KeyUp, button,
-                         [this](qint16& k, qint16& s) { log << QStringLiteral("KeyUp(%1,%2)").arg(k).arg(s); });
+                         [this](qint16 k, qint16 s) { log << QStringLiteral("KeyUp(%1,%2)").arg(k).arg(s); });
         QObject::connect(button, &ZelkButton::KeyPress, button,
-                         [this](qint16& a) { log << QStringLiteral("KeyPress(%1)").arg(a); });
+                         [this](qint16 a) { log << QStringLiteral("KeyPress(%1)").arg(a); });
         host->show();
     }
 
@@ -98,6 +99,8 @@ private slots:
     void setters_report_their_property();
     void icon_getter_and_removal();
     void caption_label_sizes_to_shown_text();
+    void font_set_through_a_widget_pointer_reaches_the_caption();
+    void enabled_set_through_a_widget_pointer_is_the_buttons_own();
 
     void scheme_0_is_flat_grey_with_bevel();
     void custom_gradient_runs_top_to_bottom();
@@ -115,6 +118,9 @@ private slots:
     void double_click_second_press_only_releases();
     void hover_in_and_out_alternate();
     void hover_ends_when_the_window_hides();
+    void resting_pointer_stops_the_poll_until_it_leaves_data();
+    void resting_pointer_stops_the_poll_until_it_leaves();
+    void modal_window_holds_the_poll_until_it_closes();
     void space_and_enter_give_key_events_only();
     void disabled_button_raises_nothing_and_looks_the_same();
     void host_writing_arguments_changes_nothing();
@@ -280,6 +286,45 @@ void TestZelkButton::caption_label_sizes_to_shown_text()
     QVERIFY(qAbs(middle - b.part("Pic1")->width() / 2) <= 2);
 }
 
+// A font given through a plain widget pointer is the button's Font: the caption takes it and is
+// laid out again, and the host hears of it.
+void TestZelkButton::font_set_through_a_widget_pointer_reaches_the_caption()
+{
+    Bench b;
+    QSignalSpy spy(b.button, &ZelkButton::PropertyChanged);
+    QWidget* widget = b.button;
+    const QFont big = fonts::tahoma(14.25, true);
+    widget->setFont(big);
+    QCOMPARE(b.button->Font(), big);
+    QWidget* label = b.part("Label1");
+    QCOMPARE(label->font(), big);
+    QCOMPARE(label->width(), QFontMetrics(big).size(0, QStringLiteral("Выход")).width());
+    QVERIFY(!spy.isEmpty());
+    QCOMPARE(spy.last().at(0).toString(), QStringLiteral("Font"));
+}
+
+// The Enabled switch set through a plain widget pointer is the button's own; a disabled host
+// keeps the button from input but leaves its switch as it was.
+void TestZelkButton::enabled_set_through_a_widget_pointer_is_the_buttons_own()
+{
+    Bench b;
+    QSignalSpy spy(b.button, &ZelkButton::PropertyChanged);
+    QWidget* widget = b.button;
+    widget->setEnabled(false);
+    QCOMPARE(b.button->Enabled(), false);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("Enabled"));
+    PropertyStore store;
+    b.button->write_properties(store);
+    QCOMPARE(store.read(QStringLiteral("Enabled"), true).toBool(), false);
+
+    widget->setEnabled(true);
+    b.host->setEnabled(false);
+    QCOMPARE(b.button->Enabled(), true);
+    QTest::mouseClick(b.part("Pic1"), Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(b.take().isEmpty());
+}
+
 // Scheme 0: a flat grey face, a light outline at the top and left, a dark lower and right edge.
 void TestZelkButton::scheme_0_is_flat_grey_with_bevel()
 {
@@ -428,11 +473,10 @@ void TestZelkButton::click_order_with_pressed_look_between()
 {
     Bench b;
     QStringList looks;
-    QObject::connect(b.button, &ZelkButton::MouseDown, b.button, [&](qint16&, qint16&, float&, float&) {
-        looks << (b.pressed() ? "down:pressed" : "down:raised");
-    });
+    QObject::connect(b.button, &ZelkButton::MouseDown, b.button,
+                     [&](qint16, qint16, float, float) { looks << (b.pressed() ? "down:pressed" : "down:raised"); });
     QObject::connect(b.button, &ZelkButton::MouseUp, b.button,
-                     [&](qint16&, qint16&, float&, float&) { looks << (b.pressed() ? "up:pressed" : "up:raised"); });
+                     [&](qint16, qint16, float, float) { looks << (b.pressed() ? "up:pressed" : "up:raised"); });
     QObject::connect(b.button, &ZelkButton::Click, b.button,
                      [&] { looks << (b.pressed() ? "click:pressed" : "click:raised"); });
     QSignalSpy clicks(b.button, &ZelkButton::Click);
@@ -557,6 +601,76 @@ void TestZelkButton::hover_ends_when_the_window_hides()
     QCOMPARE(b.take(), (QStringList{"MouseOut"}));
 }
 
+void TestZelkButton::resting_pointer_stops_the_poll_until_it_leaves_data()
+{
+    QTest::addColumn<bool>("window_hides");
+    QTest::newRow("the pointer leaves") << false;
+    QTest::newRow("the window hides under it (the game window between games)") << true;
+}
+
+// With the pointer resting on the button the poll stops asking where the pointer is; a move takes
+// it up again, and so do Qt's leave and the window's hiding, so the hover still ends in one MouseOut.
+void TestZelkButton::resting_pointer_stops_the_poll_until_it_leaves()
+{
+    QFETCH(bool, window_hides);
+    Bench b;
+    auto* timer = b.button->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QWidget* face = b.part("Pic1");
+    QCursor::setPos(face->mapToGlobal(QPoint(10, 10)));
+    QTest::mouseMove(face, QPoint(10, 10));
+    b.poll();
+    QVERIFY(!timer->isActive());
+    b.send(face, QEvent::MouseMove, QPoint(12, 10), Qt::NoButton);
+    QVERIFY(timer->isActive());
+    b.poll();
+    QVERIFY(!timer->isActive());
+    QTest::qWait(20);
+    QCOMPARE(b.take().filter(QStringLiteral("MouseOut")), QStringList());
+
+    if (window_hides) {
+        b.host->hide();
+    } else {
+        // The leave as the window system reports it when the pointer goes.
+        QCursor::setPos(b.host->mapToGlobal(QPoint(b.host->width() - 5, b.host->height() - 5)));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(b.button, &leave);
+    }
+    QTRY_VERIFY(b.log.contains(QStringLiteral("MouseOut")));
+    QCOMPARE(b.take(), (QStringList{"MouseOut"}));
+    QVERIFY(!timer->isActive());
+}
+
+// A modal window over the program stops the poll of a hovered button; when it closes the poll
+// goes on and finds the pointer gone: MouseOut once, and no tick in between.
+void TestZelkButton::modal_window_holds_the_poll_until_it_closes()
+{
+    Bench b;
+    auto* timer = b.button->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QTest::mouseMove(b.part("Pic1"), QPoint(10, 5));
+    // The column just right of the button counts as inside but is not on it: the poll keeps asking.
+    const QPoint edge(b.button->width(), 5);
+    QCursor::setPos(b.button->mapToGlobal(edge));
+    QTest::mouseMove(b.host.get(), b.button->mapToParent(edge));
+    b.poll();
+    QVERIFY(timer->isActive());
+    b.take();
+
+    QDialog box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QCoreApplication::processEvents();
+    QVERIFY(!timer->isActive());
+    QCursor::setPos(b.host->mapToGlobal(QPoint(b.host->width() - 5, b.host->height() - 5)));
+    QTest::qWait(20);
+    QVERIFY(!timer->isActive());
+    QVERIFY(b.take().isEmpty());
+
+    box.hide();
+    QTRY_VERIFY(b.log.contains(QStringLiteral("MouseOut")));
+    QCOMPARE(b.take(), (QStringList{"MouseOut"}));
+    QVERIFY(!timer->isActive());
+}
+
 // Space and Enter on the focused button raise key events only, never a click.
 void TestZelkButton::space_and_enter_give_key_events_only()
 {
@@ -594,11 +708,13 @@ void TestZelkButton::disabled_button_raises_nothing_and_looks_the_same()
 void TestZelkButton::host_writing_arguments_changes_nothing()
 {
     Bench b;
-    QObject::connect(b.button, &ZelkButton::KeyPress, b.button, [](qint16& key_ascii) { key_ascii = 0; });
-    QObject::connect(b.button, &ZelkButton::MouseDown, b.button, [](qint16& button, qint16&, float& x, float&) {
-        button = 2;
-        x = 9999;
-    });
+    QObject::connect(b.button, &ZelkButton::KeyPress, b.button,
+                     []([[maybe_unused]] qint16 key_ascii) { key_ascii = 0; });
+    QObject::connect(b.button, &ZelkButton::MouseDown, b.button,
+                     []([[maybe_unused]] qint16 button, qint16, [[maybe_unused]] float x, float) {
+                         button = 2;
+                         x = 9999;
+                     });
     b.button->setFocus();
     QTest::keyClick(b.part("Pic1"), Qt::Key_B);
     QTest::keyClick(b.part("Pic1"), Qt::Key_Return);

@@ -61,11 +61,7 @@ class TestExerciseRuns : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        Form::set_quit_when_last_unloaded(false);
-        fonts::load_fonts();
-    }
+    void initTestCase() { fonts::load_fonts(); }
     void init();
     void cleanup();
 

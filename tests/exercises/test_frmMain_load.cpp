@@ -10,7 +10,6 @@ class TestFrmMainLoad : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Form::set_quit_when_last_unloaded(false); }
     void init() { h = std::make_unique<MainWindowHarness>(); }
     void cleanup();
 

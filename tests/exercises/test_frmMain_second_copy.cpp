@@ -32,7 +32,6 @@ class TestFrmMainSecondCopy : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Form::set_quit_when_last_unloaded(false); }
     void cleanup();
 
     void copy_after_a_crashed_one_starts();

@@ -1,12 +1,20 @@
 #include "platform/Application.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestApplication : public QObject {
     Q_OBJECT
@@ -17,7 +25,64 @@ private slots:
     void copy_in_another_folder_is_no_previous_copy();
     void live_copy_in_the_same_folder_is_seen();
     void crashed_copy_leaves_no_lock();
+    void every_path_to_the_folder_is_one_lock_data();
+    void every_path_to_the_folder_is_one_lock();
+    void planted_lock_folder_is_passed_over_data();
+    void planted_lock_folder_is_passed_over();
+    void every_lock_folder_name_taken_still_starts();
+    void fresh_lock_folder_is_private_whatever_the_umask();
+
+    void cleanup();
+
+private:
+    // A temporary folder of the test's own in place of the shared one, and no login session, so
+    // that the lock folder lies in it; it goes in cleanup(), after the lock in it.
+    QString use_temporary_lock_folder();
+    std::unique_ptr<QTemporaryDir> lock_temp;
+    QByteArray saved_runtime = qgetenv("XDG_RUNTIME_DIR");
+    QByteArray saved_temp = qgetenv("TMPDIR");
 };
+
+namespace {
+
+QString first_lock_folder(const QString& temp)
+{
+    return temp + QStringLiteral("/velmora-") + QString::number(::getuid());
+}
+
+mode_t folder_mode(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return info.st_mode & 07777;
+}
+
+} // namespace
+
+QString TestApplication::use_temporary_lock_folder()
+{
+    lock_temp = std::make_unique<QTemporaryDir>();
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(lock_temp->path()));
+    return lock_temp->path();
+}
+
+void TestApplication::cleanup()
+{
+    if (saved_runtime.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", saved_runtime);
+    if (saved_temp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", saved_temp);
+    // The lock moves back to the usual lock folder before its temporary one goes.
+    application::set_program_folder(QCoreApplication::applicationDirPath());
+    application::previous_instance_running();
+    lock_temp.reset();
+}
 
 void TestApplication::program_folder_is_the_executable_folder()
 {
@@ -79,5 +144,162 @@ void TestApplication::crashed_copy_leaves_no_lock()
     QVERIFY(!application::previous_instance_running());
 }
 
-QTEST_GUILESS_MAIN(TestApplication)
+void TestApplication::every_path_to_the_folder_is_one_lock_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("the same path") << "same";
+    QTest::newRow("a link to the folder") << "link";
+    QTest::newRow("dots in the path") << "dots";
+    QTest::newRow("the folder renamed while the first copy runs") << "renamed";
+    QTest::newRow("a bind mount of the folder") << "bind";
+}
+
+// A copy that reaches the running copy's folder by another path shares its files: it is refused.
+void TestApplication::every_path_to_the_folder_is_one_lock()
+{
+    QFETCH(QString, way);
+    use_temporary_lock_folder();
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("program"));
+    QVERIFY(QDir().mkpath(folder));
+    application::set_program_folder(folder);
+    const QString lock = application::instance_lock_path();
+    QVERIFY(QDir().mkpath(QFileInfo(lock).path()));
+    QLockFile other(lock);
+    other.setStaleLockTime(0);
+    QVERIFY(other.tryLock(0));
+
+    QString second = folder;
+    if (way == u"link") {
+        second = root.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(folder, second));
+    } else if (way == u"dots") {
+        second = root.path() + QStringLiteral("/./program/../program/");
+    } else if (way == u"renamed") {
+        second = root.filePath(QStringLiteral("renamed"));
+        QVERIFY(QDir().rename(folder, second));
+    } else if (way == u"bind") {
+        // The second copy runs in a mount namespace of its own, where the folder also stands
+        // bound at another path.
+        second = root.filePath(QStringLiteral("bound"));
+        QVERIFY(QDir().mkpath(second));
+        QProcess copy;
+        const QString script =
+            QStringLiteral("mount --bind \"$1\" \"$2\" || exit 99; exec \"$3\" --previous-copy \"$2\"");
+        copy.start(QStringLiteral("unshare"),
+                   {QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
+                    folder, second, QCoreApplication::applicationFilePath()});
+        QVERIFY(copy.waitForStarted());
+        QVERIFY(copy.waitForFinished());
+        QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
+        const QByteArray said = copy.readAllStandardOutput().trimmed();
+        if (said.isEmpty())
+            QSKIP("no mount namespace for a bind mount here");
+        QCOMPARE(said, QByteArray("busy"));
+        return;
+    }
+    application::set_program_folder(second);
+    QVERIFY(application::previous_instance_running());
+}
+
+void TestApplication::planted_lock_folder_is_passed_over_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("a link to a folder elsewhere") << "link";
+    QTest::newRow("a folder open to everybody") << "open";
+    QTest::newRow("a folder open to the group") << "group";
+    QTest::newRow("a folder of another user") << "other user";
+    QTest::newRow("a plain file") << "file";
+}
+
+// Without a login session the lock folder lies in the shared temporary folder, where anybody may
+// have put something at its name first: a lock there could keep the program from starting. Such a
+// thing is left alone, and every copy of the user finds the same private folder beside it.
+void TestApplication::planted_lock_folder_is_passed_over()
+{
+    QFETCH(QString, planted);
+    QTemporaryDir elsewhere;
+    const QString first = first_lock_folder(use_temporary_lock_folder());
+    const QByteArray first_path = QFile::encodeName(first);
+    if (planted == u"link") {
+        QVERIFY(QFile::link(elsewhere.path(), first));
+    } else if (planted == u"open") {
+        QVERIFY(QDir().mkdir(first));
+        QCOMPARE(::chmod(first_path.constData(), 0777), 0);
+    } else if (planted == u"group") {
+        QVERIFY(QDir().mkdir(first));
+        QCOMPARE(::chmod(first_path.constData(), 0750), 0);
+    } else if (planted == u"other user") {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a folder to another user");
+        QVERIFY(QDir().mkdir(first));
+        QCOMPARE(::chmod(first_path.constData(), 0700), 0);
+        QCOMPARE(::chown(first_path.constData(), 65534, 65534), 0);
+    } else {
+        QFile file(first);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    QTemporaryDir program;
+    application::set_program_folder(program.path());
+    const QString lock = application::instance_lock_path();
+    QCOMPARE(QFileInfo(lock).path(), first + QStringLiteral("-1"));
+    QCOMPARE(folder_mode(QFileInfo(lock).path()), mode_t(0700));
+    QCOMPARE(application::instance_lock_path(), lock);
+    QVERIFY(!application::previous_instance_running());
+    QVERIFY(QFile::exists(lock));
+    QVERIFY(QDir(elsewhere.path()).isEmpty());
+
+    QProcess second_copy;
+    second_copy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--previous-copy"), program.path()});
+    QVERIFY(second_copy.waitForFinished());
+    QCOMPARE(second_copy.readAllStandardOutput().trimmed(), QByteArray("busy"));
+}
+
+// When every name a lock folder may take is taken by something not ours, the program runs without
+// the lock rather than not at all.
+void TestApplication::every_lock_folder_name_taken_still_starts()
+{
+    const QString first = first_lock_folder(use_temporary_lock_folder());
+    for (int n = 0; n < 64; ++n) {
+        const QString name = n == 0 ? first : first + u'-' + QString::number(n);
+        QVERIFY(QDir().mkdir(name));
+        QCOMPARE(::chmod(QFile::encodeName(name).constData(), 0777), 0);
+    }
+    QTemporaryDir program;
+    application::set_program_folder(program.path());
+    QVERIFY(application::instance_lock_path().isEmpty());
+    QVERIFY(!application::previous_instance_running());
+}
+
+// A lock folder made under a narrow umask still lets its owner in, and nobody else.
+void TestApplication::fresh_lock_folder_is_private_whatever_the_umask()
+{
+    const QString first = first_lock_folder(use_temporary_lock_folder());
+    QTemporaryDir program;
+    application::set_program_folder(program.path());
+    const mode_t before = ::umask(0277);
+    const bool previous = application::previous_instance_running();
+    ::umask(before);
+    QVERIFY(!previous);
+    const QString lock = application::instance_lock_path();
+    QCOMPARE(QFileInfo(lock).path(), first);
+    QCOMPARE(folder_mode(first), mode_t(0700));
+    QVERIFY(QFile::exists(lock));
+}
+
+// The other copy of the bind-mount case: this same program started with --previous-copy FOLDER
+// says whether a copy runs in that program folder.
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--previous-copy") == 0) {
+        application::set_program_folder(QString::fromLocal8Bit(argv[2]));
+        std::puts(application::previous_instance_running() ? "busy" : "alone");
+        return 0;
+    }
+    TestApplication test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_application.moc"

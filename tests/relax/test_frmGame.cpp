@@ -6,9 +6,8 @@
 #include "platform/Random.h"
 #include "relax/frmGame.h"
 #include "relax/frmRelax.h"
-#include "tests/relax/ClickButton.h"
 #include "tests/relax/FindControl.h"
-#include "tests/support/ProgramFolder.h"
+#include "tests/support/TestProgram.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -158,7 +157,7 @@ private:
     void reach(Moment moment);
     void click_card(int p) { QTest::mouseClick(card(game, p), Qt::LeftButton); }
 
-    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<TestProgram> program;
     Form* main = nullptr;
     frmRelax* page = nullptr;
     frmGame* game = nullptr;
@@ -167,13 +166,11 @@ private:
 void TestFrmGame::initTestCase()
 {
     fonts::load_fonts();
-    Form::set_quit_when_last_unloaded(false);
-    message_box_hook::install();
 }
 
 void TestFrmGame::init()
 {
-    folder = std::make_unique<ProgramFolder>();
+    program = std::make_unique<TestProgram>();
     main = new Form;
     main->load();
     main->setWindowIcon(QIcon(QPixmap(16, 16)));
@@ -187,14 +184,13 @@ void TestFrmGame::cleanup()
 {
     rnd::clear_feed();
     windows::clear_main();
-    for (Form* form : Form::loaded_forms())
-        form->unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TestProgram::unload_all();
     QVERIFY2(QGuiApplication::overrideCursor() == nullptr, "the hourglass outlived the game");
-    QCOMPARE(message_box_hook::unexpected(), 0);
-    QCOMPARE(message_box_hook::pending_answers(), 0);
-    message_box_hook::reset();
-    folder.reset();
+    const int unexpected = message_box_hook::unexpected();
+    const int pending = message_box_hook::pending_answers();
+    program.reset();
+    QCOMPARE(unexpected, 0);
+    QCOMPARE(pending, 0);
 }
 
 // Shows the game as "Начать игру" would, without its modal loop, at the given difficulty.
@@ -589,7 +585,7 @@ void TestFrmGame::leaving_stops_every_step()
     QFETCH(QString, control);
     start_game();
     reach(moment);
-    click_button(game->findChild<ZelkButton*>(control));
+    click(game->findChild<ZelkButton*>(control));
     QVERIFY(!game->isVisible());
     QCOMPARE(running_timer(game), nullptr);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
