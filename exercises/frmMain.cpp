@@ -5,6 +5,7 @@
 #include "app/modMain.h"
 #include "app/modTorvish.h"
 #include "controls/ZelkButton.h"
+#include "exercises/DataReaders.h"
 #include "exercises/Recall.h"
 #include "exercises/Run.h"
 #include "platform/Application.h"
@@ -510,11 +511,13 @@ void frmMain::form_load()
 }
 
 // A working copy without its stored file is left over from a broken run: it would show help that
-// is no longer there, so the idle page shows the not-found text instead.
+// is no longer there, so the idle page shows the not-found text instead. A save cut short leaves its
+// temporary file the same way.
 void frmMain::prepare_help_file()
 {
     if (!fso::file_exists(modMain::HelpPath))
         fso::delete_file(modMain::HelpPath + QStringLiteral("_decode"));
+    modMain::remove_save_leftovers();
     modMain::prepare_help_files();
 }
 
@@ -924,7 +927,8 @@ void frmMain::show_execize(qint32 n)
     if (n == 3) {
         // Every line of the file is a choice; should the file have gone meanwhile, the run's own
         // names still let the user answer.
-        const std::optional<QStringList> lines = fso::read_lines(current_run.NamesPath);
+        const std::optional<QStringList> lines =
+            data_readers::read_limited_lines(current_run.NamesPath, data_readers::names_file_limits);
         const QStringList choices = recall::name_choices(lines ? *lines : current_run.NamesList);
         for (int i = 0; i <= last; ++i) {
             lblImg[i]->hide();
