@@ -105,11 +105,17 @@ void load_options();
 // the file could not be written; it is then left as it was.
 bool write_option(Option option, double value);
 
+// The largest help file that is read, coded or copied. The shipped one is under 7 KB; at this size a
+// topic still shows at once. A larger file is reported as one that cannot be read.
+constexpr qint64 largest_help_file = qint64(1024) * 1024;
+
 // The file work of code_file (app/modMainFiles.h), without the message box.
 enum class CodeResult { Done, Missing, Unreadable, Unwritable };
 CodeResult reverse_file(const QString& path, bool reserve);
 // The message code_file shows for a result other than Done (title "Ошибка").
 QString code_file_message(CodeResult result, const QString& path);
+// The message shown (title "Ошибка") when the working copy at the path cannot be made.
+QString work_copy_message(const QString& path);
 
 // The path of the help file's plain working copy, beside HelpPath: HelpPath + "_decode".
 QString help_work_path();

@@ -19,5 +19,8 @@ void code_file(const QString& path, bool reserve);
 void prepare_help_files();
 // Removes the working copy at the exit; a copy that is already gone is no error.
 void delete_help_work_copy();
+// Removes the temporary files that an interrupted save of options.ini or of the stored help file
+// left beside them. Only the running copy that holds the program folder may call it.
+void remove_save_leftovers();
 
 } // namespace modMain

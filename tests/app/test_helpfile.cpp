@@ -3,8 +3,11 @@
 
 #include "platform/Cp1251.h"
 #include "platform/MessageBox.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/PlantedLink.h"
 #include "tests/support/TestProgram.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -50,6 +53,14 @@ private slots:
     void missing_stored_file_leaves_lookups_to_report_it();
     void huge_stored_file_is_reported_and_left_alone();
     void working_copy_is_deleted_at_exit();
+    void working_copy_replaces_a_link_and_leaves_its_target_data();
+    void working_copy_replaces_a_link_and_leaves_its_target();
+    void stale_working_copy_that_cannot_be_replaced_is_named_data();
+    void stale_working_copy_that_cannot_be_replaced_is_named();
+    void full_disk_at_start_keeps_the_stored_file_data();
+    void full_disk_at_start_keeps_the_stored_file();
+    void save_leftovers_are_removed_and_nothing_else_data();
+    void save_leftovers_are_removed_and_nothing_else();
 
 private:
     std::unique_ptr<TestProgram> program;
@@ -296,6 +307,136 @@ void TestHelpFile::working_copy_is_deleted_at_exit()
     QVERIFY(!QFile::exists(modMain::HelpWorkPath));
     modMain::delete_help_work_copy();
     QVERIFY(QFile::exists(modMain::HelpPath));
+}
+
+void TestHelpFile::working_copy_replaces_a_link_and_leaves_its_target_data()
+{
+    QTest::addColumn<bool>("symbolic");
+    QTest::newRow("symbolic link") << true;
+    QTest::newRow("hard link") << false;
+}
+
+// A link planted at the working copy's name must not let the start write the help text into a file
+// elsewhere, nor the exit remove that file.
+void TestHelpFile::working_copy_replaces_a_link_and_leaves_its_target()
+{
+    QFETCH(bool, symbolic);
+    const ProgramFolder& folder = program->folder;
+    folder.write(help, reversed(plain_help));
+    const PlantedLink link(folder.file(work), symbolic, "not the help\n");
+    QVERIFY(link.planted());
+
+    modMain::prepare_help_files();
+    QCOMPARE(folder.read(work), plain_help);
+    QVERIFY(!QFileInfo(modMain::HelpWorkPath).isSymLink());
+    modMain::delete_help_work_copy();
+    QVERIFY(!QFileInfo::exists(modMain::HelpWorkPath));
+    QCOMPARE(link.target_bytes(), QByteArray("not the help\n"));
+}
+
+void TestHelpFile::stale_working_copy_that_cannot_be_replaced_is_named_data()
+{
+    QTest::addColumn<QString>("standing");
+    QTest::newRow("read-only stale copy") << "read-only file";
+    QTest::newRow("a folder at the name") << "folder";
+}
+
+// When the working copy cannot be made, the box names the working copy, not a coding that was never
+// cancelled; the stored file stays coded.
+void TestHelpFile::stale_working_copy_that_cannot_be_replaced_is_named()
+{
+    QFETCH(QString, standing);
+    const ProgramFolder& folder = program->folder;
+    folder.write(help, reversed(plain_help));
+    if (standing == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(folder.file(work)));
+    } else {
+        folder.write(work, "stale");
+        QFile::setPermissions(folder.file(work), QFile::ReadOwner);
+    }
+    message_box_hook::answer_next(MsgAnswer::Ok);
+    modMain::prepare_help_files();
+    const auto shown = message_box_hook::take_shown();
+    QFile::setPermissions(folder.file(work), QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, QStringLiteral("Файл по адресу (") + modMain::HelpWorkPath +
+                                QStringLiteral(")\r\n не удалось записать, рабочая копия справки не создана"));
+    QCOMPARE(shown[0].title, QStringLiteral("Ошибка"));
+    QCOMPARE(shown[0].icon, MsgIcon::Critical);
+    QCOMPARE(folder.read(help), reversed(plain_help));
+}
+
+void TestHelpFile::full_disk_at_start_keeps_the_stored_file_data()
+{
+    QTest::addColumn<bool>("stored_plain");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("message_end");
+    const QString coding = QStringLiteral(" не удалось записать, кодирование отменено");
+    const QString copy = QStringLiteral(" не удалось записать, рабочая копия справки не создана");
+    QTest::newRow("plain file, no room") << true << 0 << coding;
+    QTest::newRow("plain file, room for half") << true << int(plain_help.size() / 2) << coding;
+    QTest::newRow("plain file, room for all but a byte") << true << int(plain_help.size() - 1) << coding;
+    QTest::newRow("coded file, no room for the copy") << false << int(plain_help.size() / 2) << copy;
+}
+
+// The first start codes a plain help file; on a full disk that must fail with the box and keep the
+// shipped file whole, not leave it empty or cut so that the help is lost for good.
+void TestHelpFile::full_disk_at_start_keeps_the_stored_file()
+{
+    QFETCH(bool, stored_plain);
+    QFETCH(int, limit);
+    QFETCH(QString, message_end);
+    const ProgramFolder& folder = program->folder;
+    const QByteArray stored = stored_plain ? plain_help : reversed(plain_help);
+    folder.write(help, stored);
+    const int result = run_with_file_size_limit(limit, [&] {
+        message_box_hook::answer_next(MsgAnswer::Ok);
+        modMain::prepare_help_files();
+        const auto shown = message_box_hook::take_shown();
+        if (shown.size() != 1)
+            return 10 + int(shown.size());
+        return shown[0].text.endsWith(message_end) ? 0 : 2;
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(folder.read(help), stored);
+    // Nothing half written stays beside it: a working copy is whole or absent.
+    const QStringList left = QDir(folder.file(QStringLiteral("texts"))).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(left == QStringList{"help.txt"} || (left.size() == 2 && folder.read(work) == plain_help),
+             qPrintable(left.join(u' ')));
+}
+
+void TestHelpFile::save_leftovers_are_removed_and_nothing_else_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("settings save") << "options.ini.a1B2c3" << true;
+    QTest::newRow("help coding") << "texts/help.txt.ZZ9yy8" << true;
+    QTest::newRow("five characters") << "options.ini.a1B2c" << false;
+    QTest::newRow("seven characters") << "options.ini.a1B2c3d" << false;
+    QTest::newRow("other characters") << "options.ini.a-B2c3" << false;
+    QTest::newRow("another file's") << "texts/slova.txt.a1B2c3" << false;
+    QTest::newRow("help file's pattern beside options.ini") << "help.txt.a1B2c3" << false;
+    QTest::newRow("working copy's name") << "texts/help.txt_decode.a1B2c3" << false;
+    QTest::newRow("a folder of that name") << "options.ini.abcdef/" << false;
+}
+
+// A save cut short leaves its temporary file; the next start removes exactly those, and never a
+// file of the user's beside them.
+void TestHelpFile::save_leftovers_are_removed_and_nothing_else()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, removed);
+    const ProgramFolder& folder = program->folder;
+    folder.write(help, reversed(plain_help));
+    folder.write(QStringLiteral("options.ini"), "[s]\r\n");
+    if (name.endsWith(u'/'))
+        QVERIFY(QDir().mkpath(folder.file(name)));
+    else
+        folder.write(name, "partial");
+    modMain::remove_save_leftovers();
+    QCOMPARE(QFileInfo::exists(folder.file(name)), !removed);
+    QVERIFY(QFileInfo::exists(modMain::OptionsPath));
+    QVERIFY(QFileInfo::exists(modMain::HelpPath));
 }
 
 QTEST_MAIN(TestHelpFile)

@@ -3,9 +3,12 @@
 #include "app/modMain.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestProgram.h"
+#include "tests/support/TextInk.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -77,12 +80,17 @@ private slots:
     void each_link_shows_its_own_section_data();
     void each_link_shows_its_own_section();
     void only_the_last_chosen_link_is_bold();
+    void bold_text_stays_inside_its_labels_data();
+    void bold_text_stays_inside_its_labels();
     void a_missing_section_shows_the_not_found_text();
     void a_missing_working_copy_shows_its_error_text();
     void d_key_switches_the_stored_file_only_data();
     void d_key_switches_the_stored_file_only();
     void other_keys_change_nothing();
     void d_key_without_a_stored_file_reports_it();
+    void d_key_on_a_full_disk_keeps_the_stored_file_data();
+    void d_key_on_a_full_disk_keeps_the_stored_file();
+    void d_key_recodes_a_writable_file_in_a_read_only_folder();
     void every_topic_of_the_shipped_help_file_is_found();
 
 private:
@@ -225,6 +233,24 @@ void TestFrmHelp::only_the_last_chosen_link_is_bold()
     QVERIFY(link->width() >= link->sizeHint().width());
 }
 
+void TestFrmHelp::bold_text_stays_inside_its_labels_data()
+{
+    QTest::addColumn<QString>("link");
+    for (const auto& section : sections())
+        QTest::newRow(section.link) << QString::fromLatin1(section.link);
+}
+
+// The chosen topic's bold link, the bold title bar and the button caption fit their places.
+void TestFrmHelp::bold_text_stays_inside_its_labels()
+{
+    QFETCH(QString, link);
+    open_window();
+    QTest::mouseClick(label(qPrintable(link)), Qt::LeftButton);
+    QCOMPARE(bold_links(), QStringList{link});
+    const QStringList outside = bold_text_outside_its_label(window);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
+}
+
 // A help file without "Обратная связь" names the working copy in the text box, and the window goes on.
 void TestFrmHelp::a_missing_section_shows_the_not_found_text()
 {
@@ -315,6 +341,53 @@ void TestFrmHelp::d_key_without_a_stored_file_reports_it()
     QVERIFY(window->isVisible());
     QTest::mouseClick(label("lblAuthors"), Qt::LeftButton);
     QCOMPARE(text_box()->toPlainText(), sections()[5].body);
+}
+
+void TestFrmHelp::d_key_on_a_full_disk_keeps_the_stored_file_data()
+{
+    QTest::addColumn<bool>("read_only_folder");
+    QTest::addColumn<int>("share"); // of the file's size that fits, in percent
+    QTest::newRow("replaced, no room") << false << 0;
+    QTest::newRow("replaced, room for half") << false << 50;
+    QTest::newRow("in place, room for half") << true << 50;
+}
+
+// The D key on a full disk shows the coding's box and leaves the stored file byte for byte, in
+// whichever way the file is rewritten.
+void TestFrmHelp::d_key_on_a_full_disk_keeps_the_stored_file()
+{
+    QFETCH(bool, read_only_folder);
+    QFETCH(int, share);
+    const QByteArray coded = program->folder.read(StoredHelp);
+    const QString texts = program->folder.file(QStringLiteral("texts"));
+    open_window();
+    if (read_only_folder)
+        QVERIFY(QFile::setPermissions(texts, QFile::ReadOwner | QFile::ExeOwner));
+    const int result = run_with_file_size_limit(coded.size() * share / 100, [&] {
+        message_box_hook::answer_next(MsgAnswer::Ok);
+        QTest::keyClick(text_box(), Qt::Key_D);
+        const QList<message_box_hook::Shown> shown = message_box_hook::take_shown();
+        if (shown.size() != 1)
+            return 10 + int(shown.size());
+        return shown[0].text.endsWith(QStringLiteral(" не удалось записать, кодирование отменено")) ? 0 : 2;
+    });
+    QFile::setPermissions(texts, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(result, 0);
+    QCOMPARE(program->folder.read(StoredHelp), coded);
+    QCOMPARE(QDir(texts).entryList({QStringLiteral("help.txt*")}, QDir::Files | QDir::Hidden),
+             (QStringList{"help.txt", "help.txt_decode"}));
+}
+
+// An installed program whose help file alone is open to the user still recodes it with the D key.
+void TestFrmHelp::d_key_recodes_a_writable_file_in_a_read_only_folder()
+{
+    const QByteArray plain = program->folder.read(WorkingCopy);
+    const QString texts = program->folder.file(QStringLiteral("texts"));
+    open_window();
+    QVERIFY(QFile::setPermissions(texts, QFile::ReadOwner | QFile::ExeOwner));
+    QTest::keyClick(text_box(), Qt::Key_D);
+    QFile::setPermissions(texts, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(program->folder.read(StoredHelp), plain);
 }
 
 // The help file the program ships holds a section for each of the six links.

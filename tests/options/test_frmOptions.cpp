@@ -5,6 +5,7 @@
 #include "controls/ZelkButton.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestProgram.h"
 
 #include <QComboBox>
@@ -54,6 +55,10 @@ private slots:
     void cancel_and_close_box_store_nothing_data();
     void cancel_and_close_box_store_nothing();
     void unwritable_file_is_reported_and_dialog_stays();
+    void full_disk_keeps_every_setting_in_the_file_data();
+    void full_disk_keeps_every_setting_in_the_file();
+    void file_refused_for_its_size_is_told_so();
+    void writable_file_in_a_read_only_folder_is_saved();
 
 private:
     frmOptions* open();
@@ -499,6 +504,76 @@ void TestFrmOptions::unwritable_file_is_reported_and_dialog_stays()
     QCOMPARE(dialog(), nullptr);
     QCOMPARE(modMain::settings.ChislaTime, 45);
     QCOMPARE(written("ChislaTime"), QByteArray(" 45"));
+    QCOMPARE(captions.size(), 1);
+}
+
+void TestFrmOptions::full_disk_keeps_every_setting_in_the_file_data()
+{
+    QTest::addColumn<int>("share"); // of the file's size that fits, in percent
+    QTest::newRow("no room") << 0;
+    QTest::newRow("room for half") << 50;
+    QTest::newRow("room for all but the last line") << 90;
+}
+
+// "ОК" on a full disk tells the user and keeps every setting in the file, instead of closing as if
+// saved over a file cut down to its last section.
+void TestFrmOptions::full_disk_keeps_every_setting_in_the_file()
+{
+    QFETCH(int, share);
+    open();
+    press("cmdOk");
+    QCOMPARE(dialog(), nullptr);
+    const QByteArray saved = program->folder.read(QStringLiteral("options.ini"));
+    QCOMPARE(written("textHelp"), QByteArray(" 1"));
+
+    open();
+    control<QLineEdit>("txtSlovaTime")->setText(QStringLiteral("55"));
+    const int result = run_with_file_size_limit(saved.size() * share / 100, [&] {
+        message_box_hook::answer_next(MsgAnswer::Ok);
+        press("cmdOk");
+        const QList<message_box_hook::Shown> shown = message_box_hook::take_shown();
+        if (shown.size() != 1 || !shown[0].text.startsWith(QStringLiteral("Не удалось сохранить настройки")))
+            return 2;
+        return dialog() && dialog()->isVisible() ? 0 : 3;
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(program->folder.read(QStringLiteral("options.ini")), saved);
+    QCOMPARE(QDir(program->folder.path()).entryList({QStringLiteral("options.ini*")}, QDir::Files | QDir::Hidden),
+             QStringList{"options.ini"});
+}
+
+// A settings file refused for its size is told as such, not as a file that is read-only or a disk
+// without space.
+void TestFrmOptions::file_refused_for_its_size_is_told_so()
+{
+    QByteArray huge("[exercise1_slova]\r\nSlovaTime= 40\r\n");
+    huge += QByteArray(2 * 1024 * 1024, ';');
+    program->folder.write(QStringLiteral("options.ini"), huge);
+    open();
+    message_box_hook::answer_next(MsgAnswer::Ok);
+    press("cmdOk");
+    const QList<message_box_hook::Shown> shown = message_box_hook::take_shown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0].text.startsWith(QStringLiteral("Не удалось сохранить настройки")));
+    QVERIFY2(shown[0].text.contains(QStringLiteral("файл больше 1024 КБ")), qPrintable(shown[0].text));
+    QVERIFY(!shown[0].text.contains(QStringLiteral("на диске есть место")));
+    QCOMPARE(shown[0].title, QStringLiteral("Ошибка!"));
+    QVERIFY(dialog() && dialog()->isVisible());
+    QCOMPARE(program->folder.read(QStringLiteral("options.ini")), huge);
+}
+
+// An installed program may open only its settings file to the user; "ОК" then saves into it.
+void TestFrmOptions::writable_file_in_a_read_only_folder_is_saved()
+{
+    program->folder.write(QStringLiteral("options.ini"), "[exercise1_slova]\r\nSlovaTime= 40\r\n");
+    open();
+    control<QLineEdit>("txtSlovaTime")->setText(QStringLiteral("55"));
+    QVERIFY(QFile::setPermissions(program->folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    press("cmdOk");
+    QFile::setPermissions(program->folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(dialog(), nullptr);
+    QCOMPARE(written("SlovaTime"), QByteArray(" 55"));
+    QCOMPARE(written("textHelp"), QByteArray(" 1"));
     QCOMPARE(captions.size(), 1);
 }
 

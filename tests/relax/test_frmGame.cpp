@@ -8,6 +8,7 @@
 #include "relax/frmRelax.h"
 #include "tests/relax/FindControl.h"
 #include "tests/support/TestProgram.h"
+#include "tests/support/TextInk.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -147,6 +148,8 @@ private slots:
     void leaving_inside_a_step_data();
     void leaving_inside_a_step();
     void close_asks_for_the_main_window();
+    void bold_text_stays_inside_its_labels_data();
+    void bold_text_stays_inside_its_labels();
 
 private:
     void start_game(int level = 1);
@@ -655,6 +658,30 @@ void TestFrmGame::close_asks_for_the_main_window()
     QVERIFY(page->isVisible());
     QVERIFY(game->is_loaded());
     QCOMPARE(running_timer(game), nullptr);
+}
+
+void TestFrmGame::bold_text_stays_inside_its_labels_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("to_the_end");
+    for (int level = 0; level < 5; ++level)
+        QTest::addRow("difficulty %d", level) << level << false;
+    QTest::newRow("end of the game") << 1 << true;
+}
+
+// The bold bars, scores, captions and the end panel fit their places at every difficulty.
+void TestFrmGame::bold_text_stays_inside_its_labels()
+{
+    QFETCH(int, level);
+    QFETCH(bool, to_the_end);
+    start_game(level);
+    if (to_the_end) {
+        for (int pair = 0; pair < CardCount / 2; ++pair)
+            player_takes(first_on_board(game));
+        QVERIFY(end_panel_shown(game));
+    }
+    const QStringList outside = bold_text_outside_its_label(game);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(TestFrmGame)
