@@ -98,10 +98,10 @@ CodeResult reverse_file(const QString& path, bool reserve)
 {
     if (!fso::file_exists(path))
         return CodeResult::Missing;
-    auto text = fso::read_all(path);
+    auto text = fso::read_all(path, largest_help_file);
     if (!text)
         return CodeResult::Unreadable;
-    if (reserve && !fso::copy_file(path, path + QStringLiteral("(Reserve_Copy).txt")))
+    if (reserve && !fso::copy_file(path, path + QStringLiteral("(Reserve_Copy).txt"), largest_help_file))
         return CodeResult::Unwritable;
     // The code page has one byte a character, so reversing the characters reverses the bytes.
     std::reverse(text->begin(), text->end());
@@ -124,11 +124,17 @@ QString code_file_message(CodeResult result, const QString& path)
     return {};
 }
 
+QString work_copy_message(const QString& path)
+{
+    return QStringLiteral("Файл по адресу (") + path + QStringLiteral(")\r\n") +
+           QStringLiteral(" не удалось записать, рабочая копия справки не создана");
+}
+
 QString read_section(const QString& path, const QString& header)
 {
     if (!fso::file_exists(path))
         return QStringLiteral("Ошибка, файл не был найден!");
-    fso::TextStream stream(path);
+    fso::TextStream stream(path, largest_help_file);
     if (!stream.ok())
         return QStringLiteral("Ошибка, файл не был найден!");
 

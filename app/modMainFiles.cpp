@@ -1,5 +1,6 @@
 #include "app/modMain.h"
 
+#include "platform/FileWrite.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 
@@ -17,7 +18,7 @@ void code_file(const QString& path, bool reserve)
 void prepare_help_files()
 {
     HelpWorkPath = HelpPath + QStringLiteral("_decode");
-    const auto stored = fso::read_all(HelpPath);
+    const auto stored = fso::read_all(HelpPath, largest_help_file);
     if (!stored) {
         // Nothing to copy: a missing file is left to the lookups to report; an unreadable one is
         // reported here, once.
@@ -41,19 +42,21 @@ void prepare_help_files()
             return;
         }
     }
-    // The working copy is written once, already decoded.
-    if (!fso::write_scratch(HelpWorkPath, plain)) {
-        // Told as a copy that could not be decoded has always been told.
-        const CodeResult result = fso::file_exists(HelpWorkPath) ? CodeResult::Unwritable : CodeResult::Missing;
-        message_box(code_file_message(result, HelpWorkPath), MsgButtons::Ok, MsgIcon::Critical,
-                    QStringLiteral("Ошибка"));
-    }
+    // The working copy is written once, already decoded, as a new file of our own.
+    if (!fso::write_scratch(HelpWorkPath, plain))
+        message_box(work_copy_message(HelpWorkPath), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Ошибка"));
 }
 
 void delete_help_work_copy()
 {
     if (!HelpWorkPath.isEmpty())
         fso::delete_file(HelpWorkPath);
+}
+
+void remove_save_leftovers()
+{
+    file_write::remove_leftovers(OptionsPath);
+    file_write::remove_leftovers(HelpPath);
 }
 
 } // namespace modMain

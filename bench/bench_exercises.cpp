@@ -1,10 +1,15 @@
 // The cost of building a run's material in the main window, as the data files grow.
 //
-//   bench_exercises: show_job for the words exercise over a words file of 1,000 to 100,000 lines,
-//   and for the connected text over a texts file of 10 to 1,000 records. Every run reads its file
-//   afresh, so the cost should grow with the file and stay far below what a user would notice.
+//   bench_exercises: show_job for the words exercise over a words file of 1,000 to 350,000 lines,
+//   and for the connected text over a texts file of 10 to 10,500 records, the largest of each just
+//   under the 4 MiB limit of a data file. Every run reads its file afresh, so the cost should grow
+//   with the file and stay far below what a user would notice.
+//   The faces recall fills each of its nine answer lists with every line of the names file: its
+//   set-up (show_execize) is measured up to a names file at its limits of lines and bytes, where it
+//   must stay under 100 ms.
 
 #include "app/modMain.h"
+#include "exercises/DataReaders.h"
 #include "exercises/frmMain.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
@@ -63,6 +68,21 @@ QString texts_file(int records)
     return text;
 }
 
+// A names file of the given number of lines, each name as long as the file's byte limit allows at
+// the largest count, so the last point of the range is a file at both limits.
+QString names_file(int lines)
+{
+    const data_readers::FileLimits& limits = data_readers::names_file_limits;
+    const int length = int(limits.bytes / limits.lines) - 2; // CR LF ends each line
+    QString text;
+    for (int i = 0; i < lines; ++i) {
+        QString name = QStringLiteral("Имя") + QString::number(i);
+        name += QString(length - name.size(), u'я');
+        text += name + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
 // A main window over a program folder of its own with the shipped help file.
 struct Window {
     QTemporaryDir folder;
@@ -109,7 +129,13 @@ static void BM_show_job_words(benchmark::State& state)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_show_job_words)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+// The last point is a words file just under its 4 MiB limit.
+BENCHMARK(BM_show_job_words)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Arg(350000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 static void BM_show_job_text(benchmark::State& state)
 {
@@ -121,7 +147,26 @@ static void BM_show_job_text(benchmark::State& state)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_show_job_text)->RangeMultiplier(10)->Range(10, 1000)->Unit(benchmark::kMillisecond)->Complexity();
+// The last point is a texts file just under its 4 MiB limit.
+BENCHMARK(BM_show_job_text)
+    ->RangeMultiplier(10)
+    ->Range(10, 1000)
+    ->Arg(10500)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+static void BM_faces_recall_setup(benchmark::State& state)
+{
+    windows_holder->write("men_names.txt", names_file(int(state.range(0))));
+    modMain::settings.PicObj = 8;
+    modMain::settings.PicPol = QStringLiteral("1");
+    if (!windows_holder->window->show_job(3))
+        state.SkipWithError("the faces could not be drawn");
+    for (auto _ : state)
+        windows_holder->window->show_execize(3);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_faces_recall_setup)->RangeMultiplier(10)->Range(50, 5000)->Unit(benchmark::kMillisecond)->Complexity();
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,6 @@
 #include "exercises/DataReaders.h"
 
 #include "platform/Basic.h"
-#include "platform/TextFile.h"
 
 #include <QDir>
 
@@ -48,14 +47,22 @@ QStringList read_records(const QStringList& lines)
     return records;
 }
 
-Outcome<QStringList> load_data_file(const QString& path)
+std::optional<QStringList> read_limited_lines(const QString& path, const FileLimits& limits)
+{
+    std::optional<QStringList> lines = fso::read_lines(path, limits.bytes);
+    if (lines && lines->size() > limits.lines)
+        return std::nullopt;
+    return lines;
+}
+
+Outcome<QStringList> load_data_file(const QString& path, const FileLimits& limits)
 {
     const QString shown = QDir::toNativeSeparators(path);
     if (!fso::file_exists(path))
         return Outcome<QStringList>::failure(QStringLiteral("Не найден файл данных упражнения:\n%1\n\n"
                                                             "Упражнение не может быть начато.")
                                                  .arg(shown));
-    std::optional<QStringList> lines = fso::read_lines(path);
+    std::optional<QStringList> lines = read_limited_lines(path, limits);
     if (!lines)
         return Outcome<QStringList>::failure(QStringLiteral("Не удалось прочитать файл данных упражнения:\n%1\n\n"
                                                             "Упражнение не может быть начато.")

@@ -62,7 +62,7 @@ QString draw_faces(Run& run, const modMain::Settings& s, const MaterialFiles& fi
     run.men = basic::val(s.PicPol) == 1;
     run.NamesPath =
         files.data_folder + (run.men ? QStringLiteral("/men_names.txt") : QStringLiteral("/women_names.txt"));
-    const Outcome<QStringList> lines = data_readers::load_data_file(run.NamesPath);
+    const Outcome<QStringList> lines = data_readers::load_data_file(run.NamesPath, data_readers::names_file_limits);
     if (!lines.ok())
         return lines.error;
     const qint32 pictures = files.face_pictures ? files.face_pictures(run.men) : 0;

@@ -5,6 +5,7 @@
 #include "app/modMain.h"
 #include "app/modTorvish.h"
 #include "controls/ZelkButton.h"
+#include "exercises/DataReaders.h"
 #include "exercises/Recall.h"
 #include "exercises/Run.h"
 #include "platform/Application.h"
@@ -30,6 +31,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -273,6 +275,20 @@ void frmMain::build_frame_slova()
     }
 }
 
+namespace {
+
+// The open list's rows, which the style makes only as tall as the font's size, are made tall
+// enough for capitals with marks ("Ё", "Й"): the text line centred in its row plus, above and below
+// it, what those marks stand out above the font's ascent.
+QString name_row_rule(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int over = std::max(0, -metrics.boundingRect(QStringLiteral("ЁЙ")).top() - metrics.ascent());
+    return QStringLiteral("QComboBox QAbstractItemView::item { min-height: %1px; }").arg(metrics.height() + 2 * over);
+}
+
+} // namespace
+
 void frmMain::build_frame_pic()
 {
     frPic = make_frame(this, QStringLiteral("frPic"));
@@ -295,7 +311,8 @@ void frmMain::build_frame_pic()
         cmbName[k]->setEditable(false);
         // The list drops down under its box and scrolls, as a list of some seventy names should,
         // instead of the style's own popup that stands over the whole height of the screen.
-        cmbName[k]->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+        cmbName[k]->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; } ") +
+                                  name_row_rule(cmbName[k]->font()));
         cmbName[k]->setMaxVisibleItems(NameListRows);
         set_text_colour(cmbName[k], TextColour, Tint::TextOnly);
         place(cmbName[k], NameLefts[column], NameTops[row] - 30, 1515, 315);
@@ -494,11 +511,13 @@ void frmMain::form_load()
 }
 
 // A working copy without its stored file is left over from a broken run: it would show help that
-// is no longer there, so the idle page shows the not-found text instead.
+// is no longer there, so the idle page shows the not-found text instead. A save cut short leaves its
+// temporary file the same way.
 void frmMain::prepare_help_file()
 {
     if (!fso::file_exists(modMain::HelpPath))
         fso::delete_file(modMain::HelpPath + QStringLiteral("_decode"));
+    modMain::remove_save_leftovers();
     modMain::prepare_help_files();
 }
 
@@ -908,7 +927,8 @@ void frmMain::show_execize(qint32 n)
     if (n == 3) {
         // Every line of the file is a choice; should the file have gone meanwhile, the run's own
         // names still let the user answer.
-        const std::optional<QStringList> lines = fso::read_lines(current_run.NamesPath);
+        const std::optional<QStringList> lines =
+            data_readers::read_limited_lines(current_run.NamesPath, data_readers::names_file_limits);
         const QStringList choices = recall::name_choices(lines ? *lines : current_run.NamesList);
         for (int i = 0; i <= last; ++i) {
             lblImg[i]->hide();

@@ -3,6 +3,7 @@
 #include "app/modMain.h"
 #include "app/modTorvish.h"
 #include "platform/Basic.h"
+#include "platform/Ini.h"
 
 #include <optional>
 
@@ -87,7 +88,7 @@ SaveResult save_pages(const Pages& pages, const QString& file, const QLocale& lo
         for (size_t i = 0; i < options.size(); ++i) {
             const modMain::OptionKey& key = modMain::option_key(options[i]);
             if (!modTorvish::write_ini(file, QLatin1String(key.section), QLatin1String(key.key), (*values)[i]))
-                return {Outcome::WriteFailed, page};
+                return {profile::is_too_large(file) ? Outcome::FileTooLarge : Outcome::WriteFailed, page};
         }
     }
     return {};

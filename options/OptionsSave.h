@@ -20,7 +20,7 @@ struct PageInput {
 };
 using Pages = std::array<PageInput, PageCount>;
 
-enum class Outcome { Saved, Invalid, Failed, WriteFailed };
+enum class Outcome { Saved, Invalid, Failed, WriteFailed, FileTooLarge };
 
 struct SaveResult {
     Outcome outcome = Outcome::Saved;
@@ -34,7 +34,8 @@ bool page_is_valid(int page, const PageInput& input, const QLocale& locale = QLo
 // Examines the pages in order. Each valid page is stored at once: its three settings in the order
 // time, count, choice, then its three keys in the same order. The first invalid page stops the save
 // (Invalid); so does a time that does not fit a 32-bit setting (Failed, nothing of that page stored)
-// and a write that the file refused (WriteFailed, the page's settings already set).
+// and a write that the file refused (WriteFailed, or FileTooLarge when the file was refused for its
+// size alone; the page's settings already set either way).
 SaveResult save_pages(const Pages& pages, const QString& file, const QLocale& locale = QLocale());
 
 // After a failed save the dialog shows the last page whose count list holds no number; 0 for none.

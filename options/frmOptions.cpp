@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
+#include "platform/Ini.h"
 #include "platform/MessageBox.h"
 #include "platform/Palette.h"
 #include "platform/Shapes.h"
@@ -392,6 +393,13 @@ void frmOptions::save_options()
         message_box(QStringLiteral("Не удалось сохранить настройки в файл \"%1\". Проверьте, что файл и его папка "
                                    "доступны для записи и что на диске есть место.")
                         .arg(QDir::toNativeSeparators(modMain::OptionsPath)),
+                    MsgButtons::Ok, MsgIcon::Critical, error_title, this);
+        return;
+    case options_save::Outcome::FileTooLarge:
+        message_box(QStringLiteral("Не удалось сохранить настройки в файл \"%1\": файл больше %2 КБ и не может быть "
+                                   "файлом настроек. Удалите или замените его.")
+                        .arg(QDir::toNativeSeparators(modMain::OptionsPath))
+                        .arg(profile::largest_file / 1024),
                     MsgButtons::Ok, MsgIcon::Critical, error_title, this);
         return;
     }

@@ -1,6 +1,7 @@
 #include "platform/Ini.h"
 
 #include "platform/Basic.h"
+#include "platform/Cp1251.h"
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
@@ -91,14 +92,26 @@ QList<Line> split_lines(const QString& text)
 
 enum class ReadResult { Ok, Missing, Failed };
 
-ReadResult read_text(const QString& file, QString& text)
+// A UTF-8 byte-order mark, as an editor may put before the first line, read in code page 1251.
+const QString& utf8_mark()
+{
+    static const QString mark = cp1251::decode(QByteArrayLiteral("\xEF\xBB\xBF"));
+    return mark;
+}
+
+// The file's text without a leading UTF-8 mark, which is given back in mark so that a rewrite keeps it.
+ReadResult read_text(const QString& file, QString& text, QString& mark)
 {
     if (!QFileInfo::exists(file))
         return ReadResult::Missing;
-    auto read = fso::read_all(file);
+    auto read = fso::read_all(file, profile::largest_file);
     if (!read)
         return ReadResult::Failed;
     text = std::move(*read);
+    if (text.startsWith(utf8_mark())) {
+        mark = utf8_mark();
+        text.remove(0, mark.size());
+    }
     return ReadResult::Ok;
 }
 
@@ -157,7 +170,8 @@ QString get_string(const QString& file, const QString& section, const QString& k
         result.chop(1);
 
     QString text;
-    if (read_text(file, text) == ReadResult::Ok) {
+    QString mark;
+    if (read_text(file, text, mark) == ReadResult::Ok) {
         const QList<Line> lines = split_lines(text);
         const Place place = locate(lines, basic::trim_spaces(section), basic::trim_spaces(key));
         if (place.key >= 0)
@@ -171,7 +185,8 @@ bool write_string(const QString& file, const QString& section, const QString& ke
     const QString section_name = basic::trim_spaces(section);
     const QString key_name = basic::trim_spaces(key);
     QString text;
-    const ReadResult read = read_text(file, text);
+    QString mark;
+    const ReadResult read = read_text(file, text, mark);
     if (read == ReadResult::Failed)
         return false;
     if (!fso::can_replace(file))
@@ -195,12 +210,18 @@ bool write_string(const QString& file, const QString& section, const QString& ke
         lines.append(Line{key_name + u'=' + value, crlf});
     }
 
-    QString out;
-    out.reserve(text.size() + key_name.size() + value.size() + section_name.size() + 8);
+    QString out = mark;
+    out.reserve(mark.size() + text.size() + key_name.size() + value.size() + section_name.size() + 8);
     for (const Line& line : lines)
         out += line.text + line.end;
 
     return fso::write_all(file, out);
+}
+
+bool is_too_large(const QString& file)
+{
+    const QFileInfo info(file);
+    return info.isFile() && info.size() > largest_file;
 }
 
 } // namespace profile

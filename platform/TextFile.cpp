@@ -1,46 +1,37 @@
 #include "platform/TextFile.h"
 
 #include "platform/Cp1251.h"
+#include "platform/FileWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
-// The program's text files are a few kilobytes; anything beyond this is not one of them, and
-// reading it whole could exhaust memory.
-constexpr qint64 largest_text_file = qint64(64) * 1024 * 1024;
-
-std::optional<QByteArray> read_bytes(const QString& path)
+// The file's bytes in a buffer of the file's own size; nothing when it is not a regular file, cannot
+// be read or holds more than max_bytes.
+std::optional<QByteArray> read_bytes(const QString& path, qint64 max_bytes)
 {
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() > largest_text_file)
+    if (!info.isFile() || info.size() > max_bytes)
         return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.read(largest_text_file + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > largest_text_file)
+    // One byte more than the file had tells a file that grew since it was measured.
+    const qint64 expected = file.size();
+    QByteArray bytes(qsizetype(expected + 1), Qt::Uninitialized);
+    const qint64 got = file.read(bytes.data(), expected + 1);
+    if (got < 0 || got > max_bytes || file.error() != QFileDevice::NoError)
         return std::nullopt;
+    bytes.resize(qsizetype(got));
     return bytes;
 }
 
-// Writes through a temporary file renamed over the old one, so a failed write leaves it whole.
 // A file marked read-only is refused: the user marked it so that nothing writes it.
 bool replace_bytes(const QString& path, const QByteArray& bytes)
 {
-    if (!fso::can_replace(path))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return fso::can_replace(path) && file_write::replace(path, bytes);
 }
 
 } // namespace
@@ -52,9 +43,9 @@ bool file_exists(const QString& path)
     return QFileInfo(path).isFile();
 }
 
-bool copy_file(const QString& source, const QString& destination)
+bool copy_file(const QString& source, const QString& destination, qint64 max_bytes)
 {
-    const auto bytes = read_bytes(source);
+    const auto bytes = read_bytes(source, max_bytes);
     if (!bytes)
         return false;
     if (!replace_bytes(destination, *bytes))
@@ -68,9 +59,12 @@ bool can_replace(const QString& path)
 {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
-    if (!folder.isDir() || !(folder.permissions() & QFile::WriteOwner))
+    if (!folder.isDir())
         return false;
-    return !info.exists() || (info.isFile() && (info.permissions() & QFile::WriteOwner));
+    // An existing file is rewritten in place where its folder is read-only; a new one needs the folder.
+    if (info.exists())
+        return info.isFile() && (info.permissions() & QFile::WriteOwner);
+    return bool(folder.permissions() & QFile::WriteOwner);
 }
 
 bool delete_file(const QString& path)
@@ -80,9 +74,9 @@ bool delete_file(const QString& path)
     return QFile::remove(path);
 }
 
-std::optional<QString> read_all(const QString& path)
+std::optional<QString> read_all(const QString& path, qint64 max_bytes)
 {
-    const auto bytes = read_bytes(path);
+    const auto bytes = read_bytes(path, max_bytes);
     if (!bytes)
         return std::nullopt;
     return cp1251::decode(*bytes);
@@ -95,16 +89,12 @@ bool write_all(const QString& path, const QString& text)
 
 bool write_scratch(const QString& path, const QString& text)
 {
-    if (!can_replace(path))
-        return false;
-    const QByteArray bytes = cp1251::encode(text);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+    return file_write::create_fresh(path, cp1251::encode(text));
 }
 
-TextStream::TextStream(const QString& path)
+TextStream::TextStream(const QString& path, qint64 max_bytes)
 {
-    if (auto text = fso::read_all(path)) {
+    if (auto text = fso::read_all(path, max_bytes)) {
         text_ = std::move(*text);
         ok_ = true;
     }
@@ -131,9 +121,9 @@ QString TextStream::read_all()
     return rest;
 }
 
-std::optional<QStringList> read_lines(const QString& path)
+std::optional<QStringList> read_lines(const QString& path, qint64 max_bytes)
 {
-    TextStream stream(path);
+    TextStream stream(path, max_bytes);
     if (!stream.ok())
         return std::nullopt;
     QStringList lines;

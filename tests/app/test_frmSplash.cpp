@@ -4,7 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
-#include "tests/support/ProgramFolder.h"
+#include "tests/support/TestProgram.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,11 +18,7 @@ class TestFrmSplash : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        Form::set_quit_when_last_unloaded(false);
-        fonts::load_fonts();
-    }
+    void initTestCase() { fonts::load_fonts(); }
     void init();
     void cleanup();
 
@@ -37,27 +33,22 @@ private slots:
 private:
     QString load_text() const { return splash->findChild<QLabel*>(QStringLiteral("lblLoad"))->text(); }
 
-    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<TestProgram> program;
     frmSplash* splash = nullptr;
 };
 
 void TestFrmSplash::init()
 {
-    folder = std::make_unique<ProgramFolder>();
-    message_box_hook::install();
+    program = std::make_unique<TestProgram>();
     splash = Form::instance<frmSplash>();
 }
 
 void TestFrmSplash::cleanup()
 {
     frmSplash::set_main_window_opener(nullptr);
-    const QList<Form*> forms = Form::loaded_forms();
-    for (Form* form : forms)
-        form->unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TestProgram::unload_all();
     const int unexpected = message_box_hook::unexpected();
-    message_box_hook::uninstall();
-    folder.reset();
+    program.reset();
     QCOMPARE(unexpected, 0);
 }
 

@@ -2,11 +2,16 @@
 
 #include "platform/Cp1251.h"
 #include "platform/MessageBox.h"
-#include "tests/support/ProgramFolder.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/PlantedLink.h"
+#include "tests/support/TestProgram.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <memory>
 
 #include <algorithm>
 
@@ -47,20 +52,32 @@ private slots:
     void missing_stored_file_leaves_lookups_to_report_it();
     void huge_stored_file_is_reported_and_left_alone();
     void working_copy_is_deleted_at_exit();
+    void working_copy_replaces_a_link_and_leaves_its_target_data();
+    void working_copy_replaces_a_link_and_leaves_its_target();
+    void stale_working_copy_that_cannot_be_replaced_is_named_data();
+    void stale_working_copy_that_cannot_be_replaced_is_named();
+    void full_disk_at_start_keeps_the_stored_file_data();
+    void full_disk_at_start_keeps_the_stored_file();
+    void save_leftovers_are_removed_and_nothing_else_data();
+    void save_leftovers_are_removed_and_nothing_else();
+
+private:
+    std::unique_ptr<TestProgram> program;
 };
 
 void TestHelpFile::init()
 {
-    message_box_hook::install();
+    program = std::make_unique<TestProgram>(false);
 }
 
 // Every box a test expects it has answered; any other box is a fault.
 void TestHelpFile::cleanup()
 {
-    QCOMPARE(message_box_hook::unexpected(), 0);
-    QCOMPARE(message_box_hook::pending_answers(), 0);
-    message_box_hook::reset();
-    message_box_hook::uninstall();
+    const int unexpected = message_box_hook::unexpected();
+    const int pending = message_box_hook::pending_answers();
+    program.reset();
+    QCOMPARE(unexpected, 0);
+    QCOMPARE(pending, 0);
 }
 
 void TestHelpFile::coding_twice_restores_the_file_data()
@@ -81,7 +98,7 @@ void TestHelpFile::coding_twice_restores_the_file_data()
 void TestHelpFile::coding_twice_restores_the_file()
 {
     QFETCH(QByteArray, bytes);
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, bytes);
     modMain::code_file(modMain::HelpPath, false);
     QCOMPARE(folder.read(help), reversed(bytes));
@@ -93,7 +110,7 @@ void TestHelpFile::coding_twice_restores_the_file()
 // The lines A and END. code to LF, CR, ".DNE", LF, CR, A: the terminator is the coded marker.
 void TestHelpFile::coding_reverses_the_bytes()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, "A\r\nEND.\r\n");
     modMain::code_file(modMain::HelpPath, false);
     QCOMPARE(folder.read(help), QByteArray("\n\r.DNE\n\rA"));
@@ -101,7 +118,7 @@ void TestHelpFile::coding_reverses_the_bytes()
 
 void TestHelpFile::reserve_copy_keeps_the_file_before_coding()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, plain_help);
     modMain::code_file(modMain::HelpPath, true);
     QCOMPARE(folder.read(QStringLiteral("texts/help.txt(Reserve_Copy).txt")), plain_help);
@@ -111,7 +128,6 @@ void TestHelpFile::reserve_copy_keeps_the_file_before_coding()
 // A missing file is told in the box the program has always shown, and no file appears.
 void TestHelpFile::missing_file_is_reported_and_nothing_made()
 {
-    ProgramFolder folder(false);
     message_box_hook::answer_next(MsgAnswer::Ok);
     modMain::code_file(modMain::HelpPath, true);
     const auto shown = message_box_hook::take_shown();
@@ -128,7 +144,7 @@ void TestHelpFile::missing_file_is_reported_and_nothing_made()
 // A file that cannot be rewritten is left as it was, and the user is told.
 void TestHelpFile::read_only_file_is_reported_and_kept()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, plain_help);
     QFile::setPermissions(modMain::HelpPath, QFile::ReadOwner);
     message_box_hook::answer_next(MsgAnswer::Ok);
@@ -203,7 +219,7 @@ void TestHelpFile::read_section()
     QFETCH(QString, file);
     QFETCH(QString, header);
     QFETCH(QString, expected);
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write_text(work, file);
     const QString path = folder.file(work);
     QCOMPARE(modMain::read_section(path, header), QString(expected).replace(QStringLiteral("{path}"), path));
@@ -211,7 +227,7 @@ void TestHelpFile::read_section()
 
 void TestHelpFile::read_section_of_missing_file()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     QCOMPARE(modMain::read_section(folder.file(work), QStringLiteral("Начало")),
              QStringLiteral("Ошибка, файл не был найден!"));
 }
@@ -227,7 +243,7 @@ void TestHelpFile::stored_file_is_kept_coded_with_a_plain_working_copy_data()
 void TestHelpFile::stored_file_is_kept_coded_with_a_plain_working_copy()
 {
     QFETCH(QByteArray, stored);
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, stored);
     folder.write(work, "stale copy of an earlier run");
     modMain::prepare_help_files();
@@ -241,7 +257,7 @@ void TestHelpFile::stored_file_is_kept_coded_with_a_plain_working_copy()
 // A plain stored file that cannot be coded must not turn the working copy into coded text.
 void TestHelpFile::read_only_plain_stored_file_still_gives_a_plain_working_copy()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, plain_help);
     QFile::setPermissions(modMain::HelpPath, QFile::ReadOwner);
     message_box_hook::answer_next(MsgAnswer::Ok);
@@ -255,7 +271,6 @@ void TestHelpFile::read_only_plain_stored_file_still_gives_a_plain_working_copy(
 
 void TestHelpFile::missing_stored_file_leaves_lookups_to_report_it()
 {
-    ProgramFolder folder(false);
     modMain::prepare_help_files();
     QVERIFY(message_box_hook::take_shown().isEmpty());
     QCOMPARE(modMain::read_section(modMain::HelpWorkPath, QStringLiteral("Начало")),
@@ -266,7 +281,7 @@ void TestHelpFile::missing_stored_file_leaves_lookups_to_report_it()
 // copied and the lookups report it.
 void TestHelpFile::huge_stored_file_is_reported_and_left_alone()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, plain_help);
     QFile huge(modMain::HelpPath);
     QVERIFY(huge.resize(qint64(200) * 1024 * 1024)); // sparse
@@ -283,7 +298,7 @@ void TestHelpFile::huge_stored_file_is_reported_and_left_alone()
 
 void TestHelpFile::working_copy_is_deleted_at_exit()
 {
-    ProgramFolder folder(false);
+    const ProgramFolder& folder = program->folder;
     folder.write(help, reversed(plain_help));
     modMain::prepare_help_files();
     QVERIFY(QFile::exists(modMain::HelpWorkPath));
@@ -291,6 +306,136 @@ void TestHelpFile::working_copy_is_deleted_at_exit()
     QVERIFY(!QFile::exists(modMain::HelpWorkPath));
     modMain::delete_help_work_copy();
     QVERIFY(QFile::exists(modMain::HelpPath));
+}
+
+void TestHelpFile::working_copy_replaces_a_link_and_leaves_its_target_data()
+{
+    QTest::addColumn<bool>("symbolic");
+    QTest::newRow("symbolic link") << true;
+    QTest::newRow("hard link") << false;
+}
+
+// A link planted at the working copy's name must not let the start write the help text into a file
+// elsewhere, nor the exit remove that file.
+void TestHelpFile::working_copy_replaces_a_link_and_leaves_its_target()
+{
+    QFETCH(bool, symbolic);
+    const ProgramFolder& folder = program->folder;
+    folder.write(help, reversed(plain_help));
+    const PlantedLink link(folder.file(work), symbolic, "not the help\n");
+    QVERIFY(link.planted());
+
+    modMain::prepare_help_files();
+    QCOMPARE(folder.read(work), plain_help);
+    QVERIFY(!QFileInfo(modMain::HelpWorkPath).isSymLink());
+    modMain::delete_help_work_copy();
+    QVERIFY(!QFileInfo::exists(modMain::HelpWorkPath));
+    QCOMPARE(link.target_bytes(), QByteArray("not the help\n"));
+}
+
+void TestHelpFile::stale_working_copy_that_cannot_be_replaced_is_named_data()
+{
+    QTest::addColumn<QString>("standing");
+    QTest::newRow("read-only stale copy") << "read-only file";
+    QTest::newRow("a folder at the name") << "folder";
+}
+
+// When the working copy cannot be made, the box names the working copy, not a coding that was never
+// cancelled; the stored file stays coded.
+void TestHelpFile::stale_working_copy_that_cannot_be_replaced_is_named()
+{
+    QFETCH(QString, standing);
+    const ProgramFolder& folder = program->folder;
+    folder.write(help, reversed(plain_help));
+    if (standing == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(folder.file(work)));
+    } else {
+        folder.write(work, "stale");
+        QFile::setPermissions(folder.file(work), QFile::ReadOwner);
+    }
+    message_box_hook::answer_next(MsgAnswer::Ok);
+    modMain::prepare_help_files();
+    const auto shown = message_box_hook::take_shown();
+    QFile::setPermissions(folder.file(work), QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, QStringLiteral("Файл по адресу (") + modMain::HelpWorkPath +
+                                QStringLiteral(")\r\n не удалось записать, рабочая копия справки не создана"));
+    QCOMPARE(shown[0].title, QStringLiteral("Ошибка"));
+    QCOMPARE(shown[0].icon, MsgIcon::Critical);
+    QCOMPARE(folder.read(help), reversed(plain_help));
+}
+
+void TestHelpFile::full_disk_at_start_keeps_the_stored_file_data()
+{
+    QTest::addColumn<bool>("stored_plain");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("message_end");
+    const QString coding = QStringLiteral(" не удалось записать, кодирование отменено");
+    const QString copy = QStringLiteral(" не удалось записать, рабочая копия справки не создана");
+    QTest::newRow("plain file, no room") << true << 0 << coding;
+    QTest::newRow("plain file, room for half") << true << int(plain_help.size() / 2) << coding;
+    QTest::newRow("plain file, room for all but a byte") << true << int(plain_help.size() - 1) << coding;
+    QTest::newRow("coded file, no room for the copy") << false << int(plain_help.size() / 2) << copy;
+}
+
+// The first start codes a plain help file; on a full disk that must fail with the box and keep the
+// shipped file whole, not leave it empty or cut so that the help is lost for good.
+void TestHelpFile::full_disk_at_start_keeps_the_stored_file()
+{
+    QFETCH(bool, stored_plain);
+    QFETCH(int, limit);
+    QFETCH(QString, message_end);
+    const ProgramFolder& folder = program->folder;
+    const QByteArray stored = stored_plain ? plain_help : reversed(plain_help);
+    folder.write(help, stored);
+    const int result = run_with_file_size_limit(limit, [&] {
+        message_box_hook::answer_next(MsgAnswer::Ok);
+        modMain::prepare_help_files();
+        const auto shown = message_box_hook::take_shown();
+        if (shown.size() != 1)
+            return 10 + int(shown.size());
+        return shown[0].text.endsWith(message_end) ? 0 : 2;
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(folder.read(help), stored);
+    // Nothing half written stays beside it: a working copy is whole or absent.
+    const QStringList left = QDir(folder.file(QStringLiteral("texts"))).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(left == QStringList{"help.txt"} || (left.size() == 2 && folder.read(work) == plain_help),
+             qPrintable(left.join(u' ')));
+}
+
+void TestHelpFile::save_leftovers_are_removed_and_nothing_else_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("settings save") << "options.ini.a1B2c3" << true;
+    QTest::newRow("help coding") << "texts/help.txt.ZZ9yy8" << true;
+    QTest::newRow("five characters") << "options.ini.a1B2c" << false;
+    QTest::newRow("seven characters") << "options.ini.a1B2c3d" << false;
+    QTest::newRow("other characters") << "options.ini.a-B2c3" << false;
+    QTest::newRow("another file's") << "texts/slova.txt.a1B2c3" << false;
+    QTest::newRow("help file's pattern beside options.ini") << "help.txt.a1B2c3" << false;
+    QTest::newRow("working copy's name") << "texts/help.txt_decode.a1B2c3" << false;
+    QTest::newRow("a folder of that name") << "options.ini.abcdef/" << false;
+}
+
+// A save cut short leaves its temporary file; the next start removes exactly those, and never a
+// file of the user's beside them.
+void TestHelpFile::save_leftovers_are_removed_and_nothing_else()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, removed);
+    const ProgramFolder& folder = program->folder;
+    folder.write(help, reversed(plain_help));
+    folder.write(QStringLiteral("options.ini"), "[s]\r\n");
+    if (name.endsWith(u'/'))
+        QVERIFY(QDir().mkpath(folder.file(name)));
+    else
+        folder.write(name, "partial");
+    modMain::remove_save_leftovers();
+    QCOMPARE(QFileInfo::exists(folder.file(name)), !removed);
+    QVERIFY(QFileInfo::exists(modMain::OptionsPath));
+    QVERIFY(QFileInfo::exists(modMain::HelpPath));
 }
 
 QTEST_MAIN(TestHelpFile)

@@ -16,6 +16,8 @@ private slots:
     void records_data();
     void records();
     void missing_and_present_files();
+    void limits_take_a_file_at_them_and_refuse_one_beyond_data();
+    void limits_take_a_file_at_them_and_refuse_one_beyond();
 };
 
 void TestDataReaders::data_lines_data()
@@ -93,6 +95,35 @@ void TestDataReaders::missing_and_present_files()
     const Outcome<QStringList> present = data_readers::load_data_file(path);
     QVERIFY2(present.ok(), qPrintable(present.error));
     QCOMPARE(present.value, (QStringList{"кошка", "  Ёж "}));
+}
+
+void TestDataReaders::limits_take_a_file_at_them_and_refuse_one_beyond_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("max_bytes");
+    QTest::addColumn<int>("max_lines");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("lines at the limit") << QByteArray("a\r\nb\r\nc\r\n") << qint64(100) << 3 << true;
+    QTest::newRow("a line beyond it") << QByteArray("a\r\nb\r\nc\r\nd") << qint64(100) << 3 << false;
+    QTest::newRow("bytes at the limit") << QByteArray("abcd\r\n") << qint64(6) << 10 << true;
+    QTest::newRow("a byte beyond it") << QByteArray("abcde\r\n") << qint64(6) << 10 << false;
+}
+
+// A file is taken only within both its limits, exactly up to them.
+void TestDataReaders::limits_take_a_file_at_them_and_refuse_one_beyond()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, max_bytes);
+    QFETCH(int, max_lines);
+    QFETCH(bool, read);
+    ProgramFolder folder(false);
+    folder.write(QStringLiteral("names.txt"), bytes);
+    const data_readers::FileLimits limits{max_bytes, max_lines};
+    QCOMPARE(data_readers::read_limited_lines(folder.file(QStringLiteral("names.txt")), limits).has_value(), read);
+    const Outcome<QStringList> loaded = data_readers::load_data_file(folder.file(QStringLiteral("names.txt")), limits);
+    QCOMPARE(loaded.ok(), read);
+    if (!read)
+        QVERIFY(loaded.error.startsWith(QStringLiteral("Не удалось прочитать файл данных упражнения:")));
 }
 
 QTEST_APPLESS_MAIN(TestDataReaders)

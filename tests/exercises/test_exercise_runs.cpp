@@ -1,6 +1,8 @@
 #include "MainWindowHarness.h"
+#include "tests/support/TextInk.h"
 
 #include "app/frmRes.h"
+#include "exercises/DataReaders.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
@@ -45,17 +47,22 @@ QString lines(const QStringList& list)
     return list.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
+// A names file of count distinct names.
+QString many_names(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(QStringLiteral("Имя%1").arg(i, 5, 10, QLatin1Char('0')));
+    return lines(names);
+}
+
 } // namespace
 
 class TestExerciseRuns : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        Form::set_quit_when_last_unloaded(false);
-        fonts::load_fonts();
-    }
+    void initTestCase() { fonts::load_fonts(); }
     void init();
     void cleanup();
 
@@ -75,6 +82,11 @@ private slots:
     void recall_gives_the_keyboard_to_the_first_answer();
     void long_marks_stay_readable_in_their_box();
     void name_lists_drop_down_under_their_box();
+    void name_list_rows_show_capitals_with_marks();
+    void bold_text_stays_inside_its_labels_data();
+    void bold_text_stays_inside_its_labels();
+    void names_file_at_its_limit_fills_every_recall_list();
+    void names_file_grown_past_its_limit_leaves_the_run_its_names();
 
 private:
     void start(qint16 n);
@@ -460,6 +472,16 @@ void TestExerciseRuns::missing_material_keeps_the_exercise_idle_data()
                                         << "-"
                                         << "men_names.txt";
     QTest::newRow("fewer names than faces") << 3 << "men_names.txt" << lines({"Иван", "", "Пётр"}) << "men_names.txt";
+    QTest::newRow("names file of more lines than the recall lists take")
+        << 3 << "men_names.txt" << many_names(int(data_readers::names_file_limits.lines) + 1) << "men_names.txt";
+    QTest::newRow("names file larger than a names file")
+        << 3 << "men_names.txt"
+        << lines(many_names(20).split(QStringLiteral("\r\n")) << QStringLiteral("//") + QString(128 << 10, u'И'))
+        << "men_names.txt";
+    QTest::newRow("words file larger than a data file")
+        << 1 << "slova.txt"
+        << lines(QStringList(30, QStringLiteral("яблоко")) << QStringLiteral("//") + QString(4 << 20, u'а'))
+        << "slova.txt";
     QTest::newRow("missing texts file") << 4 << "texts.txt"
                                         << "-"
                                         << "texts.txt";
@@ -600,6 +622,100 @@ void TestExerciseRuns::name_lists_drop_down_under_their_box()
              qPrintable(QStringLiteral("%1 px for rows of %2 px").arg(popup->height()).arg(row)));
     QVERIFY(popup->geometry().top() >= list->mapToGlobal(QPoint(0, 0)).y());
     list->hidePopup();
+}
+
+// The open list shows the marks of capitals such as Ё and Й whole: their rows hold more ink than
+// those of the same names without marks, where a row too short for them cuts them off.
+void TestExerciseRuns::name_list_rows_show_capitals_with_marks()
+{
+    h->folder->write_text("texts/men_names.txt", lines({"Ёлка", "Елка", "Й", "И", "Иван", "Олег", "Борис", "Глеб",
+                                                        "Семён", "Павел", "Роман"}));
+    start(3);
+    recall();
+    auto* list = h->find<QComboBox>(indexed("cmbName", 0));
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->window()->isVisible());
+    view->setCurrentIndex(view->model()->index(list->findText(QStringLiteral("Иван")), 0));
+    const QImage shown = view->viewport()->grab().toImage();
+    const auto ink = [&](const QString& name) {
+        const QRect row = view->visualRect(view->model()->index(list->findText(name), 0));
+        int dark = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            for (int x = row.left(); x <= row.right(); ++x)
+                dark += qGray(shown.pixel(x, y)) < 128 ? 1 : 0;
+        }
+        return dark;
+    };
+    QVERIFY2(ink(QStringLiteral("Ёлка")) > ink(QStringLiteral("Елка")),
+             qPrintable(QStringLiteral("rows of %1 px").arg(view->sizeHintForRow(0))));
+    QVERIFY2(ink(QStringLiteral("Й")) > ink(QStringLiteral("И")),
+             qPrintable(QStringLiteral("rows of %1 px").arg(view->sizeHintForRow(0))));
+    list->hidePopup();
+}
+
+void TestExerciseRuns::bold_text_stays_inside_its_labels_data()
+{
+    QTest::addColumn<qint16>("exercise");
+    QTest::addColumn<State>("state");
+    for (qint16 n = 1; n <= 4; ++n) {
+        QTest::addRow("exercise %d idle", n) << n << State::Idle;
+        QTest::addRow("exercise %d memorise", n) << n << State::Memorise;
+        QTest::addRow("exercise %d results", n) << n << State::Results;
+    }
+}
+
+// The bold headings, titles, the clock and the button captions fit the places the window gives
+// them in every state: no letter is cut at a label's edge.
+void TestExerciseRuns::bold_text_stays_inside_its_labels()
+{
+    QFETCH(qint16, exercise);
+    QFETCH(State, state);
+    modMain::CurrentExercise = exercise;
+    h->window->show_caption(exercise);
+    if (state != State::Idle)
+        start(exercise);
+    if (state == State::Results) {
+        recall();
+        h->click(QStringLiteral("cmd"));
+    }
+    QCOMPARE(h->window->run_state(), state);
+    const QStringList outside = bold_text_outside_its_label(h->window);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
+}
+
+// A names file of as many lines as the limit allows is taken whole: every name is a choice in each
+// recall list.
+void TestExerciseRuns::names_file_at_its_limit_fills_every_recall_list()
+{
+    const int count = int(data_readers::names_file_limits.lines);
+    h->folder->write_text("texts/men_names.txt", many_names(count));
+    start(3);
+    QCOMPARE(h->window->run_state(), State::Memorise);
+    recall();
+    for (int k = 0; k < 9; ++k) {
+        auto* list = h->find<QComboBox>(indexed("cmbName", k));
+        QCOMPARE(list->count(), count + 1);
+        QCOMPARE(list->itemText(count), QStringLiteral("Имя%1").arg(count - 1, 5, 10, QLatin1Char('0')));
+    }
+}
+
+// A names file that grows past its limit during the memorise phase is not read into the lists; the
+// run's own names still let the user answer.
+void TestExerciseRuns::names_file_grown_past_its_limit_leaves_the_run_its_names()
+{
+    h->folder->write_text("texts/men_names.txt", many_names(20));
+    start(3);
+    h->folder->write_text("texts/men_names.txt", many_names(int(data_readers::names_file_limits.lines) + 1));
+    recall();
+    QStringList expected = h->window->run().NamesList;
+    expected.append(QString());
+    expected.sort();
+    auto* list = h->find<QComboBox>(indexed("cmbName", 0));
+    QStringList entries;
+    for (int e = 0; e < list->count(); ++e)
+        entries.append(list->itemText(e));
+    QCOMPARE(entries, expected);
 }
 
 QTEST_MAIN(TestExerciseRuns)

@@ -9,7 +9,6 @@ class TestFrmMainExit : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Form::set_quit_when_last_unloaded(false); }
     void init();
     void cleanup();
 

@@ -10,13 +10,13 @@ class TestFrmMainLoad : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Form::set_quit_when_last_unloaded(false); }
     void init() { h = std::make_unique<MainWindowHarness>(); }
     void cleanup();
 
     void plain_help_is_coded_with_a_plain_working_copy_data();
     void plain_help_is_coded_with_a_plain_working_copy();
     void missing_help_leaves_the_not_found_text_and_no_files();
+    void leftovers_of_a_save_cut_short_are_removed_at_start();
     void idle_page_of_exercise_one_after_load();
     void window_is_known_to_the_others_while_loaded();
     void background_press_drags_but_a_control_press_does_not_data();
@@ -72,6 +72,21 @@ void TestFrmMainLoad::missing_help_leaves_the_not_found_text_and_no_files()
     QVERIFY(!QFile::exists(h->folder->file("texts/help.txt")));
     QVERIFY(!QFile::exists(h->folder->file("texts/help.txt_decode")));
     QCOMPARE(h->caption("cmd"), QStringLiteral("Начать упражнение"));
+}
+
+// The temporary files of saves cut short are removed when the window loads; a file of the user's
+// with a name close to theirs stays.
+void TestFrmMainLoad::leftovers_of_a_save_cut_short_are_removed_at_start()
+{
+    h->write_help(MainWindowHarness::reversed(MainWindowHarness::help_text()));
+    h->folder->write("options.ini.x7Qk2Z", "[exercise1_slova]\r\n");
+    h->folder->write("texts/help.txt.0aB9zz", "partial");
+    h->folder->write("options.ini.bak", "the user's own copy");
+    h->open();
+    QVERIFY(!QFile::exists(h->folder->file("options.ini.x7Qk2Z")));
+    QVERIFY(!QFile::exists(h->folder->file("texts/help.txt.0aB9zz")));
+    QCOMPARE(h->folder->read("options.ini.bak"), QByteArray("the user's own copy"));
+    QVERIFY(message_box_hook::take_shown().isEmpty());
 }
 
 // The load ends on exercise 1 in its idle state, with the version, the idle hint and the task text.

@@ -13,7 +13,6 @@ class TestFrmMainRun : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Form::set_quit_when_last_unloaded(false); }
     void init();
     void cleanup();
 

@@ -32,7 +32,6 @@ class TestFrmMainSecondCopy : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Form::set_quit_when_last_unloaded(false); }
     void cleanup();
 
     void copy_after_a_crashed_one_starts();
@@ -80,6 +79,7 @@ void TestFrmMainSecondCopy::second_copy_runs_its_loading_screen_then_ends_untouc
     const QByteArray coded = MainWindowHarness::reversed(MainWindowHarness::help_text());
     h.write_help(coded);
     h.folder->write("texts/help.txt_decode", "the first copy's working copy");
+    h.folder->write("texts/help.txt.Ab12Cd", "the first copy's recoding under way");
     const QDateTime stored_time = QFileInfo(h.folder->file("texts/help.txt")).lastModified();
     const QStringList files_before = QDir(h.folder->file("texts")).entryList(QDir::Files);
     start_other_copy(h.folder->path());

@@ -3,9 +3,12 @@
 #include "app/modMain.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
-#include "tests/support/ProgramFolder.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TestProgram.h"
+#include "tests/support/TextInk.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -56,16 +59,6 @@ void key_down(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, bool au
     QApplication::sendEvent(widget, &press);
 }
 
-// A click where the user would put it: on the part of the button under its middle.
-void click_button(QWidget* button)
-{
-    const QPoint middle = button->rect().center();
-    QWidget* part = button->childAt(middle);
-    if (!part)
-        part = button;
-    QTest::mouseClick(part, Qt::LeftButton, Qt::NoModifier, part->mapFrom(button, middle));
-}
-
 QByteArray reversed(QByteArray bytes)
 {
     std::reverse(bytes.begin(), bytes.end());
@@ -87,12 +80,17 @@ private slots:
     void each_link_shows_its_own_section_data();
     void each_link_shows_its_own_section();
     void only_the_last_chosen_link_is_bold();
+    void bold_text_stays_inside_its_labels_data();
+    void bold_text_stays_inside_its_labels();
     void a_missing_section_shows_the_not_found_text();
     void a_missing_working_copy_shows_its_error_text();
     void d_key_switches_the_stored_file_only_data();
     void d_key_switches_the_stored_file_only();
     void other_keys_change_nothing();
     void d_key_without_a_stored_file_reports_it();
+    void d_key_on_a_full_disk_keeps_the_stored_file_data();
+    void d_key_on_a_full_disk_keeps_the_stored_file();
+    void d_key_recodes_a_writable_file_in_a_read_only_folder();
     void every_topic_of_the_shipped_help_file_is_found();
 
 private:
@@ -103,41 +101,38 @@ private:
     QString shown_topic() const;
     QStringList bold_links() const;
 
-    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<TestProgram> program;
     frmHelp* window = nullptr;
 };
 
 void TestFrmHelp::initTestCase()
 {
     fonts::load_fonts();
-    Form::set_quit_when_last_unloaded(false);
-    message_box_hook::install();
 }
 
 void TestFrmHelp::init()
 {
-    folder = std::make_unique<ProgramFolder>();
+    program = std::make_unique<TestProgram>();
     modMain::HelpWorkPath = modMain::HelpPath + QStringLiteral("_decode");
     write_help(plain_help());
-    message_box_hook::reset();
 }
 
 void TestFrmHelp::cleanup()
 {
-    for (Form* form : Form::loaded_forms())
-        form->unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TestProgram::unload_all();
     window = nullptr;
-    folder.reset();
-    QCOMPARE(message_box_hook::pending_answers(), 0);
-    QCOMPARE(message_box_hook::unexpected(), 0);
+    const int pending = message_box_hook::pending_answers();
+    const int unexpected = message_box_hook::unexpected();
+    program.reset();
+    QCOMPARE(pending, 0);
+    QCOMPARE(unexpected, 0);
 }
 
 // The stored file coded, as the program keeps it, and the plain working copy the main window made.
 void TestFrmHelp::write_help(const QString& plain)
 {
-    folder->write_text(WorkingCopy, plain);
-    folder->write(StoredHelp, reversed(folder->read(WorkingCopy)));
+    program->folder.write_text(WorkingCopy, plain);
+    program->folder.write(StoredHelp, reversed(program->folder.read(WorkingCopy)));
 }
 
 frmHelp* TestFrmHelp::open_window()
@@ -193,7 +188,7 @@ void TestFrmHelp::opening_starts_at_the_first_topic()
     if (by_close_box)
         window->close();
     else
-        click_button(window->findChild<QWidget*>(QStringLiteral("cmdExit")));
+        click(window->findChild<QWidget*>(QStringLiteral("cmdExit")));
     QVERIFY(!window->isVisible());
     QVERIFY(Form::loaded_instance<frmHelp>() == nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -238,6 +233,24 @@ void TestFrmHelp::only_the_last_chosen_link_is_bold()
     QVERIFY(link->width() >= link->sizeHint().width());
 }
 
+void TestFrmHelp::bold_text_stays_inside_its_labels_data()
+{
+    QTest::addColumn<QString>("link");
+    for (const auto& section : sections())
+        QTest::newRow(section.link) << QString::fromLatin1(section.link);
+}
+
+// The chosen topic's bold link, the bold title bar and the button caption fit their places.
+void TestFrmHelp::bold_text_stays_inside_its_labels()
+{
+    QFETCH(QString, link);
+    open_window();
+    QTest::mouseClick(label(qPrintable(link)), Qt::LeftButton);
+    QCOMPARE(bold_links(), QStringList{link});
+    const QStringList outside = bold_text_outside_its_label(window);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
+}
+
 // A help file without "Обратная связь" names the working copy in the text box, and the window goes on.
 void TestFrmHelp::a_missing_section_shows_the_not_found_text()
 {
@@ -279,20 +292,20 @@ void TestFrmHelp::d_key_switches_the_stored_file_only()
 {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    const QByteArray plain = folder->read(WorkingCopy);
-    const QByteArray coded = folder->read(StoredHelp);
+    const QByteArray plain = program->folder.read(WorkingCopy);
+    const QByteArray coded = program->folder.read(StoredHelp);
     open_window();
     QTest::mouseClick(label("lblMemory"), Qt::LeftButton);
     const QString shown = text_box()->toPlainText();
 
     key_down(text_box(), key, modifiers);
-    QCOMPARE(folder->read(StoredHelp), plain);
+    QCOMPARE(program->folder.read(StoredHelp), plain);
     key_down(text_box(), key, modifiers);
-    QCOMPARE(folder->read(StoredHelp), coded);
+    QCOMPARE(program->folder.read(StoredHelp), coded);
     key_down(text_box(), key, modifiers, true);
-    QCOMPARE(folder->read(StoredHelp), plain);
+    QCOMPARE(program->folder.read(StoredHelp), plain);
 
-    QCOMPARE(folder->read(WorkingCopy), plain);
+    QCOMPARE(program->folder.read(WorkingCopy), plain);
     QCOMPARE(text_box()->toPlainText(), shown);
     QCOMPARE(shown_topic(), QStringLiteral(" Развитие памяти"));
 }
@@ -300,7 +313,7 @@ void TestFrmHelp::d_key_switches_the_stored_file_only()
 // The text box is read-only and keys other than D leave the stored file alone.
 void TestFrmHelp::other_keys_change_nothing()
 {
-    const QByteArray coded = folder->read(StoredHelp);
+    const QByteArray coded = program->folder.read(StoredHelp);
     open_window();
     const QString shown = text_box()->toPlainText();
     QTest::keyClicks(text_box(), QStringLiteral("abc xyz"));
@@ -308,7 +321,7 @@ void TestFrmHelp::other_keys_change_nothing()
     QTest::keyClick(text_box(), Qt::Key_Delete);
     QTest::keyClick(text_box(), Qt::Key_Return);
     QCOMPARE(text_box()->toPlainText(), shown);
-    QCOMPARE(folder->read(StoredHelp), coded);
+    QCOMPARE(program->folder.read(StoredHelp), coded);
 }
 
 // Without a stored file the D key shows the coding routine's message, and the window goes on as before.
@@ -330,17 +343,65 @@ void TestFrmHelp::d_key_without_a_stored_file_reports_it()
     QCOMPARE(text_box()->toPlainText(), sections()[5].body);
 }
 
+void TestFrmHelp::d_key_on_a_full_disk_keeps_the_stored_file_data()
+{
+    QTest::addColumn<bool>("read_only_folder");
+    QTest::addColumn<int>("share"); // of the file's size that fits, in percent
+    QTest::newRow("replaced, no room") << false << 0;
+    QTest::newRow("replaced, room for half") << false << 50;
+    QTest::newRow("in place, room for half") << true << 50;
+}
+
+// The D key on a full disk shows the coding's box and leaves the stored file byte for byte, in
+// whichever way the file is rewritten.
+void TestFrmHelp::d_key_on_a_full_disk_keeps_the_stored_file()
+{
+    QFETCH(bool, read_only_folder);
+    QFETCH(int, share);
+    const QByteArray coded = program->folder.read(StoredHelp);
+    const QString texts = program->folder.file(QStringLiteral("texts"));
+    open_window();
+    if (read_only_folder)
+        QVERIFY(QFile::setPermissions(texts, QFile::ReadOwner | QFile::ExeOwner));
+    const int result = run_with_file_size_limit(coded.size() * share / 100, [&] {
+        message_box_hook::answer_next(MsgAnswer::Ok);
+        QTest::keyClick(text_box(), Qt::Key_D);
+        const QList<message_box_hook::Shown> shown = message_box_hook::take_shown();
+        if (shown.size() != 1)
+            return 10 + int(shown.size());
+        return shown[0].text.endsWith(QStringLiteral(" не удалось записать, кодирование отменено")) ? 0 : 2;
+    });
+    QFile::setPermissions(texts, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(result, 0);
+    QCOMPARE(program->folder.read(StoredHelp), coded);
+    QCOMPARE(QDir(texts).entryList({QStringLiteral("help.txt*")}, QDir::Files | QDir::Hidden),
+             (QStringList{"help.txt", "help.txt_decode"}));
+}
+
+// An installed program whose help file alone is open to the user still recodes it with the D key.
+void TestFrmHelp::d_key_recodes_a_writable_file_in_a_read_only_folder()
+{
+    const QByteArray plain = program->folder.read(WorkingCopy);
+    const QString texts = program->folder.file(QStringLiteral("texts"));
+    open_window();
+    QVERIFY(QFile::setPermissions(texts, QFile::ReadOwner | QFile::ExeOwner));
+    QTest::keyClick(text_box(), Qt::Key_D);
+    QFile::setPermissions(texts, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(program->folder.read(StoredHelp), plain);
+}
+
 // The help file the program ships holds a section for each of the six links.
 void TestFrmHelp::every_topic_of_the_shipped_help_file_is_found()
 {
-    folder = std::make_unique<ProgramFolder>();
+    program.reset();
+    program = std::make_unique<TestProgram>();
     modMain::HelpWorkPath = modMain::HelpPath + QStringLiteral("_decode");
-    QByteArray stored = folder->read(StoredHelp);
+    QByteArray stored = program->folder.read(StoredHelp);
     if (stored.isEmpty())
         QSKIP("no help file shipped yet");
     if (stored.contains(".DNE"))
         stored = reversed(stored);
-    folder->write(WorkingCopy, stored);
+    program->folder.write(WorkingCopy, stored);
 
     open_window();
     for (const Section& section : sections()) {

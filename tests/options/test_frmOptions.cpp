@@ -5,7 +5,8 @@
 #include "controls/ZelkButton.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
-#include "tests/support/ProgramFolder.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TestProgram.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -54,16 +55,14 @@ private slots:
     void cancel_and_close_box_store_nothing_data();
     void cancel_and_close_box_store_nothing();
     void unwritable_file_is_reported_and_dialog_stays();
+    void full_disk_keeps_every_setting_in_the_file_data();
+    void full_disk_keeps_every_setting_in_the_file();
+    void file_refused_for_its_size_is_told_so();
+    void writable_file_in_a_read_only_folder_is_saved();
 
 private:
     frmOptions* open();
-    template <class T> T* control(const char* name) const
-    {
-        T* found = dialog()->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <class T> T* control(const char* name) const { return ::control<T>(dialog(), QString::fromLatin1(name)); }
     frmOptions* dialog() const { return Form::loaded_instance<frmOptions>(); }
     void press(const char* button);
     int shown_page() const;
@@ -71,28 +70,25 @@ private:
     std::optional<QByteArray> written(const QByteArray& key) const;
     void expect_invalid_input_box();
 
-    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<TestProgram> program;
     std::unique_ptr<MainStub> main;
     QList<std::pair<qint32, qint32>> captions; // (exercise, SlovaTime at that moment)
 };
 
 void TestFrmOptions::initTestCase()
 {
-    Form::set_quit_when_last_unloaded(false);
     fonts::load_fonts();
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    message_box_hook::install();
 }
 
 void TestFrmOptions::init()
 {
-    folder = std::make_unique<ProgramFolder>();
+    program = std::make_unique<TestProgram>();
     modMain::load_options(); // no options.ini yet: every setting takes its default
     modMain::CurrentExercise = 2;
     main = std::make_unique<MainStub>();
     captions.clear();
     windows::set_main({main.get(), [this](qint32 n) { captions.append({n, modMain::settings.SlovaTime}); }});
-    message_box_hook::reset();
 }
 
 void TestFrmOptions::cleanup()
@@ -102,10 +98,9 @@ void TestFrmOptions::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     windows::clear_main();
     main.reset();
-    folder.reset();
     const int unexpected = message_box_hook::unexpected();
     const int pending = message_box_hook::pending_answers();
-    message_box_hook::reset();
+    program.reset();
     QCOMPARE(unexpected, 0);
     QCOMPARE(pending, 0);
 }
@@ -119,12 +114,7 @@ frmOptions* TestFrmOptions::open()
 
 void TestFrmOptions::press(const char* button)
 {
-    // The button's face, a part of its own, takes the mouse.
-    auto* zelk = control<ZelkButton>(button);
-    const QPoint centre = zelk->rect().center();
-    QWidget* face = zelk->childAt(centre);
-    QVERIFY(face);
-    QTest::mouseClick(face, Qt::LeftButton, {}, face->mapFrom(zelk, centre));
+    click(control<ZelkButton>(button));
 }
 
 int TestFrmOptions::shown_page() const
@@ -142,7 +132,7 @@ int TestFrmOptions::shown_page() const
 
 std::optional<QByteArray> TestFrmOptions::written(const QByteArray& key) const
 {
-    for (const QByteArray& line : folder->read(QStringLiteral("options.ini")).split('\n')) {
+    for (const QByteArray& line : program->folder.read(QStringLiteral("options.ini")).split('\n')) {
         if (line.startsWith(key + '='))
             return line.mid(key.size() + 1).chopped(line.endsWith('\r') ? 1 : 0);
     }
@@ -442,7 +432,7 @@ void TestFrmOptions::save_of_defaults_writes_every_key()
     QCOMPARE(modMain::settings.TextHelp, 2);
     QCOMPARE(modMain::settings.SlovaLevel, 3);
     QCOMPARE(modMain::settings.PicObj, 0);
-    QCOMPARE(folder->read(QStringLiteral("options.ini")),
+    QCOMPARE(program->folder.read(QStringLiteral("options.ini")),
              QByteArray("[exercise1_slova]\r\nSlovaTime= 40\r\nSlovaObj= 19\r\nSlovaLevel= 3\r\n"
                         "[exercise2_chisla]\r\nChislaTime= 40\r\nChislaObj= 19\r\nChislaLevel= 100\r\n"
                         "[exercise3_pic]\r\npicTime= 30\r\npicObj= 0\r\npicPol= 2\r\n"
@@ -514,6 +504,76 @@ void TestFrmOptions::unwritable_file_is_reported_and_dialog_stays()
     QCOMPARE(dialog(), nullptr);
     QCOMPARE(modMain::settings.ChislaTime, 45);
     QCOMPARE(written("ChislaTime"), QByteArray(" 45"));
+    QCOMPARE(captions.size(), 1);
+}
+
+void TestFrmOptions::full_disk_keeps_every_setting_in_the_file_data()
+{
+    QTest::addColumn<int>("share"); // of the file's size that fits, in percent
+    QTest::newRow("no room") << 0;
+    QTest::newRow("room for half") << 50;
+    QTest::newRow("room for all but the last line") << 90;
+}
+
+// "ОК" on a full disk tells the user and keeps every setting in the file, instead of closing as if
+// saved over a file cut down to its last section.
+void TestFrmOptions::full_disk_keeps_every_setting_in_the_file()
+{
+    QFETCH(int, share);
+    open();
+    press("cmdOk");
+    QCOMPARE(dialog(), nullptr);
+    const QByteArray saved = program->folder.read(QStringLiteral("options.ini"));
+    QCOMPARE(written("textHelp"), QByteArray(" 1"));
+
+    open();
+    control<QLineEdit>("txtSlovaTime")->setText(QStringLiteral("55"));
+    const int result = run_with_file_size_limit(saved.size() * share / 100, [&] {
+        message_box_hook::answer_next(MsgAnswer::Ok);
+        press("cmdOk");
+        const QList<message_box_hook::Shown> shown = message_box_hook::take_shown();
+        if (shown.size() != 1 || !shown[0].text.startsWith(QStringLiteral("Не удалось сохранить настройки")))
+            return 2;
+        return dialog() && dialog()->isVisible() ? 0 : 3;
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(program->folder.read(QStringLiteral("options.ini")), saved);
+    QCOMPARE(QDir(program->folder.path()).entryList({QStringLiteral("options.ini*")}, QDir::Files | QDir::Hidden),
+             QStringList{"options.ini"});
+}
+
+// A settings file refused for its size is told as such, not as a file that is read-only or a disk
+// without space.
+void TestFrmOptions::file_refused_for_its_size_is_told_so()
+{
+    QByteArray huge("[exercise1_slova]\r\nSlovaTime= 40\r\n");
+    huge += QByteArray(2 * 1024 * 1024, ';');
+    program->folder.write(QStringLiteral("options.ini"), huge);
+    open();
+    message_box_hook::answer_next(MsgAnswer::Ok);
+    press("cmdOk");
+    const QList<message_box_hook::Shown> shown = message_box_hook::take_shown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0].text.startsWith(QStringLiteral("Не удалось сохранить настройки")));
+    QVERIFY2(shown[0].text.contains(QStringLiteral("файл больше 1024 КБ")), qPrintable(shown[0].text));
+    QVERIFY(!shown[0].text.contains(QStringLiteral("на диске есть место")));
+    QCOMPARE(shown[0].title, QStringLiteral("Ошибка!"));
+    QVERIFY(dialog() && dialog()->isVisible());
+    QCOMPARE(program->folder.read(QStringLiteral("options.ini")), huge);
+}
+
+// An installed program may open only its settings file to the user; "ОК" then saves into it.
+void TestFrmOptions::writable_file_in_a_read_only_folder_is_saved()
+{
+    program->folder.write(QStringLiteral("options.ini"), "[exercise1_slova]\r\nSlovaTime= 40\r\n");
+    open();
+    control<QLineEdit>("txtSlovaTime")->setText(QStringLiteral("55"));
+    QVERIFY(QFile::setPermissions(program->folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    press("cmdOk");
+    QFile::setPermissions(program->folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(dialog(), nullptr);
+    QCOMPARE(written("SlovaTime"), QByteArray(" 55"));
+    QCOMPARE(written("textHelp"), QByteArray(" 1"));
     QCOMPARE(captions.size(), 1);
 }
 

@@ -4,7 +4,21 @@
 #include <QFile>
 #include <QTest>
 
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProgramFolder.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+ino_t inode_of(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+} // namespace
 
 class TestIni : public QObject {
     Q_OBJECT
@@ -20,6 +34,11 @@ private slots:
     void failed_write_keeps_the_old_file_data();
     void failed_write_keeps_the_old_file();
     void huge_file_is_neither_read_nor_rewritten();
+    void file_at_the_size_limit_is_read_and_rewritten();
+    void writable_file_in_a_read_only_folder_is_written_in_place();
+    void full_disk_keeps_the_old_file_data();
+    void full_disk_keeps_the_old_file();
+    void replaced_file_keeps_its_mode_owner_and_group();
 
 private:
     QString file() const { return dir_.file(QStringLiteral("options.ini")); }
@@ -87,8 +106,10 @@ void TestIni::get_string_data()
                              << "k" << 255 << "v";
     QTest::newRow("CR only") << QByteArray("[s]\rk=v\r") << "s"
                              << "k" << 255 << "v";
-    QTest::newRow("utf-8 mark hides the first section") << QByteArray("\xEF\xBB\xBF[s]\r\nk=v\r\n") << "s"
-                                                        << "k" << 255 << def;
+    QTest::newRow("utf-8 mark before the first section passed over") << QByteArray("\xEF\xBB\xBF[s]\r\nk=v\r\n") << "s"
+                                                                     << "k" << 255 << "v";
+    QTest::newRow("utf-8 mark further on is text") << QByteArray("[s]\r\n\xEF\xBB\xBFk=v\r\n") << "s"
+                                                   << "k" << 255 << def;
     QTest::newRow("value cut to the buffer") << QByteArray("[s]\r\nk=" + QByteArray(300, 'x') + "\r\n") << "s"
                                              << "k" << 255 << QString(254, u'x');
     QTest::newRow("default cut to the buffer") << QByteArray() << "s"
@@ -171,6 +192,12 @@ void TestIni::write_string_data()
     QTest::newRow("unmappable characters become question marks") << QByteArray() << "s"
                                                                  << "k"
                                                                  << "a😀" << QByteArray("[s]\r\nk=a??\r\n");
+    QTest::newRow("utf-8 mark kept, its section found") << QByteArray("\xEF\xBB\xBF[s]\r\nk=1\r\n") << "s"
+                                                        << "k"
+                                                        << "2" << QByteArray("\xEF\xBB\xBF[s]\r\nk=2\r\n");
+    QTest::newRow("utf-8 mark kept before a new section") << QByteArray("\xEF\xBB\xBF") << "s"
+                                                          << "k"
+                                                          << "2" << QByteArray("\xEF\xBB\xBF[s]\r\nk=2\r\n");
     QTest::newRow("semicolon key line is not the key") << QByteArray("[s]\r\n;k=1\r\n") << "s"
                                                        << "k"
                                                        << "2" << QByteArray("[s]\r\nk=2\r\n;k=1\r\n");
@@ -211,7 +238,7 @@ void TestIni::failed_write_keeps_the_old_file_data()
 {
     QTest::addColumn<QString>("blocked");
     QTest::newRow("read-only file") << "file";
-    QTest::newRow("read-only folder") << "folder";
+    QTest::newRow("read-only file in a read-only folder") << "both";
     QTest::newRow("missing folder") << "missing";
 }
 
@@ -224,9 +251,9 @@ void TestIni::failed_write_keeps_the_old_file()
     const QByteArray old("[s]\r\nk=1\r\n");
     dir.write(QStringLiteral("options.ini"), old);
     const auto writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    if (blocked == QLatin1String("file"))
+    if (blocked == QLatin1String("file") || blocked == QLatin1String("both"))
         QFile::setPermissions(path, QFile::ReadOwner);
-    if (blocked == QLatin1String("folder"))
+    if (blocked == QLatin1String("both"))
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     const QString target = blocked == QLatin1String("missing") ? dir.file(QStringLiteral("gone/options.ini")) : path;
     QVERIFY(!profile::write_string(target, "s", "k", "2"));
@@ -249,6 +276,101 @@ void TestIni::huge_file_is_neither_read_nor_rewritten()
     QCOMPARE(profile::get_string(path, "s", "k", QStringLiteral("def"), 255), QStringLiteral("def"));
     QVERIFY(!profile::write_string(path, "s", "k", "2"));
     QCOMPARE(QFileInfo(path).size(), qint64(200) * 1024 * 1024);
+}
+
+// The size limit is not off by one: a file of exactly the limit is still a settings file.
+void TestIni::file_at_the_size_limit_is_read_and_rewritten()
+{
+    QByteArray bytes("[s]\r\nk=1\r\n;");
+    bytes += QByteArray(profile::largest_file - bytes.size() - 2, 'x') + "\r\n";
+    QCOMPARE(bytes.size(), profile::largest_file);
+    dir_.write(QStringLiteral("limit.ini"), bytes);
+    const QString path = dir_.file(QStringLiteral("limit.ini"));
+    QVERIFY(!profile::is_too_large(path));
+    QCOMPARE(profile::get_string(path, "s", "k", QStringLiteral("def"), 255), QStringLiteral("1"));
+    QVERIFY(profile::write_string(path, "s", "k", "2"));
+    QCOMPARE(dir_.read(QStringLiteral("limit.ini")), bytes.replace("k=1", "k=2"));
+
+    dir_.write(QStringLiteral("limit.ini"), bytes + 'x');
+    QVERIFY(profile::is_too_large(path));
+    QVERIFY(!profile::write_string(path, "s", "k", "3"));
+}
+
+// An installed program may open only its settings file to the user: the file is saved in place
+// when its folder is read-only, and the folder gets no temporary file.
+void TestIni::writable_file_in_a_read_only_folder_is_written_in_place()
+{
+    ProgramFolder dir(false);
+    const QString path = dir.file(QStringLiteral("options.ini"));
+    dir.write(QStringLiteral("options.ini"), "[s]\r\nk=1\r\n");
+    const ino_t inode = inode_of(path);
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const bool longer = profile::write_string(path, "t", "new", "22");
+    const bool shorter = profile::write_string(path, "t", "new", "");
+    const bool new_file = profile::write_string(dir.file(QStringLiteral("other.ini")), "s", "k", "1");
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(longer);
+    QVERIFY(shorter);
+    QVERIFY(!new_file);
+    QCOMPARE(dir.read(QStringLiteral("options.ini")), QByteArray("[s]\r\nk=1\r\n[t]\r\nnew=\r\n"));
+    QCOMPARE(inode_of(path), inode);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"options.ini"});
+}
+
+void TestIni::full_disk_keeps_the_old_file_data()
+{
+    QTest::addColumn<bool>("read_only_folder");
+    QTest::addColumn<int>("limit");
+    // The old file is 96 bytes; the save adds a line.
+    QTest::newRow("replaced, no room for any of it") << false << 0;
+    QTest::newRow("replaced, room for half of it") << false << 48;
+    QTest::newRow("replaced, room for the old size") << false << 96;
+    QTest::newRow("in place, room for half of it") << true << 48;
+    QTest::newRow("in place, room for the old size") << true << 96;
+}
+
+// A save on a full disk reports failure and leaves every byte of the old file, instead of a
+// truncated file that loses the other settings.
+void TestIni::full_disk_keeps_the_old_file()
+{
+    QFETCH(bool, read_only_folder);
+    QFETCH(int, limit);
+    ProgramFolder dir(false);
+    const QString path = dir.file(QStringLiteral("options.ini"));
+    QByteArray old("[exercise1_slova]\r\nSlovaTime= 40\r\nSlovaObj= 19\r\n[exercise4_text]\r\n");
+    old += QByteArray(96 - old.size() - 2, ';') + "\r\n";
+    QCOMPARE(old.size(), 96);
+    dir.write(QStringLiteral("options.ini"), old);
+    if (read_only_folder)
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const int result = run_with_file_size_limit(
+        limit, [&] { return profile::write_string(path, "exercise1_slova", "SlovaLevel", " 2") ? 1 : 0; });
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(result, 0);
+    QCOMPARE(dir.read(QStringLiteral("options.ini")), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"options.ini"});
+
+    // With room enough the same save goes through.
+    QCOMPARE(run_with_file_size_limit(4096, [&] { return profile::write_string(path, "s", "k", "1") ? 1 : 0; }), 1);
+}
+
+// A save by another user (root, say) leaves the file its owner's, with its group and mode, so the
+// owner can still save after it.
+void TestIni::replaced_file_keeps_its_mode_owner_and_group()
+{
+    const QString path = dir_.file(QStringLiteral("owned.ini"));
+    dir_.write(QStringLiteral("owned.ini"), "[s]\r\nk=1\r\n");
+    const QByteArray native = QFile::encodeName(path);
+    QVERIFY(::chmod(native.constData(), 0640) == 0);
+    const bool other_owner = ::chown(native.constData(), 4321, 4322) == 0;
+    QVERIFY(profile::write_string(path, "s", "k", "2"));
+    struct stat st {};
+    QVERIFY(::stat(native.constData(), &st) == 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0640));
+    if (!other_owner)
+        QSKIP("only a process that may give files away can test their owner");
+    QCOMPARE(st.st_uid, uid_t(4321));
+    QCOMPARE(st.st_gid, gid_t(4322));
 }
 
 QTEST_APPLESS_MAIN(TestIni)

@@ -4,7 +4,12 @@
 #include <QFile>
 #include <QTest>
 
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/PlantedLink.h"
 #include "tests/support/ProgramFolder.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 class TestTextFile : public QObject {
     Q_OBJECT
@@ -22,6 +27,14 @@ private slots:
     void failed_write_keeps_the_old_file();
     void write_replaces_in_one_step();
     void delete_file_reports_missing();
+    void read_stops_at_the_size_limit_data();
+    void read_stops_at_the_size_limit();
+    void small_file_is_read_without_a_large_buffer();
+    void full_disk_keeps_the_old_file_data();
+    void full_disk_keeps_the_old_file();
+    void scratch_write_replaces_a_link_without_touching_its_target_data();
+    void scratch_write_replaces_a_link_without_touching_its_target();
+    void scratch_write_cut_short_leaves_no_file();
 
 private:
     ProgramFolder dir_{false};
@@ -169,6 +182,130 @@ void TestTextFile::delete_file_reports_missing()
     QVERIFY(fso::delete_file(path));
     QVERIFY(!fso::file_exists(path));
     QVERIFY(!fso::delete_file(path));
+}
+
+void TestTextFile::read_stops_at_the_size_limit_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("data file at its limit") << fso::largest_data_file << fso::largest_data_file << true;
+    QTest::newRow("data file one byte over") << fso::largest_data_file + 1 << fso::largest_data_file << false;
+    QTest::newRow("smaller limit, at it") << qint64(1000) << qint64(1000) << true;
+    QTest::newRow("smaller limit, one byte over") << qint64(1001) << qint64(1000) << false;
+    QTest::newRow("empty file") << qint64(0) << qint64(0) << true;
+}
+
+// Each file has a limit of its own: a file of exactly that size is read whole, a larger one not at all.
+void TestTextFile::read_stops_at_the_size_limit()
+{
+    QFETCH(qint64, size);
+    QFETCH(qint64, limit);
+    QFETCH(bool, read);
+    dir_.write(QStringLiteral("sized.txt"), QByteArray(qsizetype(size), 'a'));
+    const QString path = dir_.file(QStringLiteral("sized.txt"));
+    const std::optional<QString> text = fso::read_all(path, limit);
+    QCOMPARE(text.has_value(), read);
+    if (read)
+        QCOMPARE(text->size(), qsizetype(size));
+    QCOMPARE(fso::read_lines(path, limit).has_value(), read);
+    QCOMPARE(fso::TextStream(path, limit).ok(), read);
+}
+
+// A file is read into a buffer of its own size: reading a small file must not reserve tens of
+// megabytes, which at start made every data file cost 128 MB of address space.
+void TestTextFile::small_file_is_read_without_a_large_buffer()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer reserves address space of its own");
+#endif
+    dir_.write(QStringLiteral("small.txt"), "a\r\nb\r\n");
+    const QString path = dir_.file(QStringLiteral("small.txt"));
+    const int result = run_in_child([&] {
+        // 16 MB of address space above what the process holds now.
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly))
+            return 2;
+        const rlim_t in_use =
+            rlim_t(statm.readAll().split(' ').value(0).toLongLong()) * rlim_t(::sysconf(_SC_PAGESIZE));
+        const rlimit space{in_use + (16 << 20), in_use + (16 << 20)};
+        if (::setrlimit(RLIMIT_AS, &space) != 0)
+            return 3;
+        try {
+            return fso::read_lines(path) == QStringList{"a", "b"} ? 0 : 1;
+        } catch (...) {
+            return 4;
+        }
+    });
+    QCOMPARE(result, 0);
+}
+
+void TestTextFile::full_disk_keeps_the_old_file_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("limit");
+    // The old file is 40 bytes; the new text and the copied source are 60.
+    QTest::newRow("write, no room") << "write" << 0;
+    QTest::newRow("write, room for half") << "write" << 30;
+    QTest::newRow("write, room for the old size") << "write" << 40;
+    QTest::newRow("copy, no room") << "copy" << 0;
+    QTest::newRow("copy, room for the old size") << "copy" << 40;
+}
+
+// A whole-file write that runs out of space reports failure and leaves the old file byte for byte,
+// without a temporary file beside it.
+void TestTextFile::full_disk_keeps_the_old_file()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, limit);
+    ProgramFolder dir(false);
+    const QByteArray old(40, 'o');
+    const QByteArray next(60, 'n');
+    dir.write(QStringLiteral("kept.txt"), old);
+    dir.write(QStringLiteral("source.txt"), next);
+    const QString path = dir.file(QStringLiteral("kept.txt"));
+    const auto save = [&] {
+        return operation == QLatin1String("write") ? fso::write_all(path, QString::fromLatin1(next))
+                                                   : fso::copy_file(dir.file(QStringLiteral("source.txt")), path);
+    };
+    QCOMPARE(run_with_file_size_limit(limit, [&] { return save() ? 1 : 0; }), 0);
+    QCOMPARE(dir.read(QStringLiteral("kept.txt")), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"kept.txt", "source.txt"}));
+    QCOMPARE(run_with_file_size_limit(60, [&] { return save() ? 1 : 0; }), 1);
+    QCOMPARE(dir.read(QStringLiteral("kept.txt")), next);
+}
+
+void TestTextFile::scratch_write_replaces_a_link_without_touching_its_target_data()
+{
+    QTest::addColumn<bool>("symbolic");
+    QTest::newRow("symbolic link") << true;
+    QTest::newRow("hard link") << false;
+}
+
+// A scratch copy is a new file of our own: a link standing at its name is replaced, and the file it
+// leads to, outside the folder, keeps its bytes.
+void TestTextFile::scratch_write_replaces_a_link_without_touching_its_target()
+{
+    QFETCH(bool, symbolic);
+    const QString copy = dir_.file(QStringLiteral("linked.txt_decode"));
+    const PlantedLink link(copy, symbolic, "precious\n");
+    QVERIFY(link.planted());
+
+    QVERIFY(fso::write_scratch(copy, QStringLiteral("help")));
+    QCOMPARE(dir_.read(QStringLiteral("linked.txt_decode")), QByteArray("help"));
+    QVERIFY(!QFileInfo(copy).isSymLink());
+    QVERIFY(fso::delete_file(copy));
+    QCOMPARE(link.target_bytes(), QByteArray("precious\n"));
+}
+
+// A scratch copy that cannot be written whole is not left half written.
+void TestTextFile::scratch_write_cut_short_leaves_no_file()
+{
+    const QString copy = dir_.file(QStringLiteral("short.txt_decode"));
+    dir_.write(QStringLiteral("short.txt_decode"), "stale");
+    QCOMPARE(run_with_file_size_limit(3, [&] { return fso::write_scratch(copy, QStringLiteral("longer")) ? 1 : 0; }),
+             0);
+    QVERIFY(!QFileInfo::exists(copy));
 }
 
 QTEST_APPLESS_MAIN(TestTextFile)

@@ -6,9 +6,9 @@
 #include "platform/Random.h"
 #include "relax/frmGame.h"
 #include "relax/frmRelax.h"
-#include "tests/relax/ClickButton.h"
 #include "tests/relax/FindControl.h"
-#include "tests/support/ProgramFolder.h"
+#include "tests/support/TestProgram.h"
+#include "tests/support/TextInk.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -148,6 +148,8 @@ private slots:
     void leaving_inside_a_step_data();
     void leaving_inside_a_step();
     void close_asks_for_the_main_window();
+    void bold_text_stays_inside_its_labels_data();
+    void bold_text_stays_inside_its_labels();
 
 private:
     void start_game(int level = 1);
@@ -158,7 +160,7 @@ private:
     void reach(Moment moment);
     void click_card(int p) { QTest::mouseClick(card(game, p), Qt::LeftButton); }
 
-    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<TestProgram> program;
     Form* main = nullptr;
     frmRelax* page = nullptr;
     frmGame* game = nullptr;
@@ -167,13 +169,11 @@ private:
 void TestFrmGame::initTestCase()
 {
     fonts::load_fonts();
-    Form::set_quit_when_last_unloaded(false);
-    message_box_hook::install();
 }
 
 void TestFrmGame::init()
 {
-    folder = std::make_unique<ProgramFolder>();
+    program = std::make_unique<TestProgram>();
     main = new Form;
     main->load();
     main->setWindowIcon(QIcon(QPixmap(16, 16)));
@@ -187,14 +187,13 @@ void TestFrmGame::cleanup()
 {
     rnd::clear_feed();
     windows::clear_main();
-    for (Form* form : Form::loaded_forms())
-        form->unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TestProgram::unload_all();
     QVERIFY2(QGuiApplication::overrideCursor() == nullptr, "the hourglass outlived the game");
-    QCOMPARE(message_box_hook::unexpected(), 0);
-    QCOMPARE(message_box_hook::pending_answers(), 0);
-    message_box_hook::reset();
-    folder.reset();
+    const int unexpected = message_box_hook::unexpected();
+    const int pending = message_box_hook::pending_answers();
+    program.reset();
+    QCOMPARE(unexpected, 0);
+    QCOMPARE(pending, 0);
 }
 
 // Shows the game as "Начать игру" would, without its modal loop, at the given difficulty.
@@ -589,7 +588,7 @@ void TestFrmGame::leaving_stops_every_step()
     QFETCH(QString, control);
     start_game();
     reach(moment);
-    click_button(game->findChild<ZelkButton*>(control));
+    click(game->findChild<ZelkButton*>(control));
     QVERIFY(!game->isVisible());
     QCOMPARE(running_timer(game), nullptr);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
@@ -659,6 +658,30 @@ void TestFrmGame::close_asks_for_the_main_window()
     QVERIFY(page->isVisible());
     QVERIFY(game->is_loaded());
     QCOMPARE(running_timer(game), nullptr);
+}
+
+void TestFrmGame::bold_text_stays_inside_its_labels_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("to_the_end");
+    for (int level = 0; level < 5; ++level)
+        QTest::addRow("difficulty %d", level) << level << false;
+    QTest::newRow("end of the game") << 1 << true;
+}
+
+// The bold bars, scores, captions and the end panel fit their places at every difficulty.
+void TestFrmGame::bold_text_stays_inside_its_labels()
+{
+    QFETCH(int, level);
+    QFETCH(bool, to_the_end);
+    start_game(level);
+    if (to_the_end) {
+        for (int pair = 0; pair < CardCount / 2; ++pair)
+            player_takes(first_on_board(game));
+        QVERIFY(end_panel_shown(game));
+    }
+    const QStringList outside = bold_text_outside_its_label(game);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(TestFrmGame)

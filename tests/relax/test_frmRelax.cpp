@@ -6,9 +6,8 @@
 #include "platform/MessageBox.h"
 #include "relax/frmGame.h"
 #include "relax/frmRelax.h"
-#include "tests/relax/ClickButton.h"
 #include "tests/relax/FindControl.h"
-#include "tests/support/ProgramFolder.h"
+#include "tests/support/TestProgram.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -85,20 +84,18 @@ private slots:
 private:
     frmRelax* open_page();
 
-    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<TestProgram> program;
     Form* main = nullptr;
 };
 
 void TestFrmRelax::initTestCase()
 {
     fonts::load_fonts();
-    Form::set_quit_when_last_unloaded(false);
-    message_box_hook::install();
 }
 
 void TestFrmRelax::init()
 {
-    folder = std::make_unique<ProgramFolder>();
+    program = std::make_unique<TestProgram>();
     main = new Form;
     main->load();
     QPixmap icon(16, 16);
@@ -111,13 +108,12 @@ void TestFrmRelax::init()
 void TestFrmRelax::cleanup()
 {
     windows::clear_main();
-    for (Form* form : Form::loaded_forms())
-        form->unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(message_box_hook::unexpected(), 0);
-    QCOMPARE(message_box_hook::pending_answers(), 0);
-    message_box_hook::reset();
-    folder.reset();
+    TestProgram::unload_all();
+    const int unexpected = message_box_hook::unexpected();
+    const int pending = message_box_hook::pending_answers();
+    program.reset();
+    QCOMPARE(unexpected, 0);
+    QCOMPARE(pending, 0);
 }
 
 frmRelax* TestFrmRelax::open_page()
@@ -142,7 +138,7 @@ void TestFrmRelax::opens_with_the_defaults_each_time()
         QTest::mouseClick(option(page, "Option3", 3), Qt::LeftButton);
         QCOMPARE(checked(page, "Option3", 5), 3);
 
-        click_button(control<ZelkButton>(page, QStringLiteral("cmdExit")));
+        click(control<ZelkButton>(page, QStringLiteral("cmdExit")));
         QVERIFY(!page->is_loaded());
         QVERIFY(main->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -214,11 +210,11 @@ void TestFrmRelax::start_shows_the_game_over_the_page()
         if (leave_by == "close")
             QVERIFY(!game->close());
         else if (auto* button = game->findChild<ZelkButton*>(leave_by))
-            click_button(button);
+            click(button);
         else
             QTest::mouseClick(game->findChild<ClickLabel*>(leave_by), Qt::LeftButton);
     });
-    click_button(control<ZelkButton>(page, QStringLiteral("cmdOk")));
+    click(control<ZelkButton>(page, QStringLiteral("cmdOk")));
     QVERIFY(seen);
 
     auto* game = Form::loaded_instance<frmGame>();

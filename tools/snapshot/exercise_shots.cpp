@@ -51,7 +51,7 @@ void answer(frmMain* window, int n)
         }
         break;
     case 4:
-        for (int i = 0; i <= modMain::settings.TextObj; ++i)
+        for (int i = 0; i <= window->run().last; ++i)
             window->findChild<QLineEdit*>(indexed_name("txtFraza", i))
                 ->setText(answer_for(i, window->run().FrazaList.at(i).toLower()));
         break;

@@ -1,0 +1,57 @@
+#include "tests/support/TestProgram.h"
+
+#include "app/modMain.h"
+#include "platform/Form.h"
+#include "platform/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+// A test that makes its next program before the last one is gone (a cleanup stopped by a failed
+// check) keeps its boxes answered: the hook goes with the last program alive.
+int programs_alive = 0;
+
+} // namespace
+
+TestProgram::TestProgram(bool with_texts) : folder(with_texts)
+{
+    ++programs_alive;
+    modMain::settings = {};
+    modMain::CurrentExercise = 1;
+    Form::set_quit_when_last_unloaded(false);
+    message_box_hook::install();
+}
+
+TestProgram::~TestProgram()
+{
+    unload_all();
+    if (--programs_alive == 0)
+        message_box_hook::uninstall();
+}
+
+void TestProgram::unload_all()
+{
+    const QList<Form*> loaded = Form::loaded_forms();
+    QList<QPointer<Form>> forms(loaded.begin(), loaded.end());
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+        if (!*it)
+            continue;
+        if ((*it)->inherits("frmMain"))
+            message_box_hook::answer_next(MsgAnswer::Yes);
+        (*it)->unload();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void click(QWidget* control)
+{
+    QVERIFY(control);
+    const QPoint middle = control->rect().center();
+    QWidget* part = control->childAt(middle);
+    if (!part)
+        part = control;
+    QTest::mouseClick(part, Qt::LeftButton, {}, part->mapFrom(control, middle));
+}
