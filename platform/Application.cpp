@@ -70,7 +70,7 @@ QString lock_folder()
     }
     const QString first = QDir::tempPath() + QStringLiteral("/velmora-") + QString::number(::getuid());
     for (int n = 0; n < TempLockFolderNames; ++n) {
-        const QString folder = n == 0 ? first : first + u'-' + QString::number(n);
+        QString folder = n == 0 ? first : first + u'-' + QString::number(n);
         if (take_private_folder(folder))
             return folder;
     }

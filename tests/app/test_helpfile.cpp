@@ -1,4 +1,5 @@
 #include "app/modMain.h"
+#include "app/modMainFiles.h"
 
 #include "platform/Cp1251.h"
 #include "platform/MessageBox.h"

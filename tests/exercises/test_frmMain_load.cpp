@@ -1,7 +1,7 @@
 #include "MainWindowHarness.h"
 
 #include "app/Windows.h"
-#include "app/modTorvish.h"
+#include "app/modTorvishForms.h"
 
 #include <QApplication>
 #include <QFile>
