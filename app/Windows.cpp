@@ -1,6 +1,7 @@
 #include "app/Windows.h"
 
 #include "platform/Form.h"
+#include "platform/Geometry.h"
 
 #include <QHash>
 #include <QPointer>
@@ -9,6 +10,7 @@ namespace {
 
 struct Registry {
     QHash<int, std::function<void()>> openers;
+    windows::MainOpener main_opener;
     QPointer<Form> main;
     std::function<void(qint32)> show_caption;
 };
@@ -33,6 +35,16 @@ void open(Window window)
     const auto opener = registry().openers.value(int(window));
     if (opener)
         opener();
+}
+
+void set_main_opener(MainOpener opener)
+{
+    registry().main_opener = std::move(opener);
+}
+
+const MainOpener& main_opener()
+{
+    return registry().main_opener;
 }
 
 void set_main(MainLink link)
@@ -61,6 +73,18 @@ void main_show_caption(qint32 exercise)
 QIcon main_icon()
 {
     return registry().main ? registry().main->windowIcon() : QIcon();
+}
+
+void set_up_secondary(QWidget* window)
+{
+    window->setWindowIcon(main_icon());
+    centre_on_screen(window);
+}
+
+void set_up_secondary(QWidget* window, double outer_width, double outer_height)
+{
+    window->setWindowIcon(main_icon());
+    centre_on_screen(window, outer_width, outer_height);
 }
 
 void show_main()

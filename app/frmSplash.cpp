@@ -1,10 +1,13 @@
 #include "app/frmSplash.h"
 
+#include "app/Windows.h"
 #include "app/frmRes.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
+#include "platform/HouseColours.h"
 #include "platform/Palette.h"
+#include "platform/WindowSetup.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -12,10 +15,10 @@
 #include <QPainter>
 #include <QTimer>
 
+using namespace house_colours;
+
 namespace {
 
-constexpr quint32 CopyrightColour = 0x00BD8E5A;
-constexpr quint32 CaptionColour = 0x00A56E3A;
 constexpr int StepsPerTick = 2;
 constexpr int PercentStep = 5;
 constexpr int BlockStep = 10;
@@ -26,21 +29,9 @@ constexpr QRect AtlasMiddle(4, 0, 10, 19);
 constexpr QRect AtlasRightEnd(14, 0, 5, 19);
 constexpr QRect AtlasBlock(23, 5, 8, 12);
 
-struct MainWindowOpener {
-    std::function<void()> open;
-    std::function<void()> prepare;
-    QStringList pictures;
-};
-
 // Posted at the repaint's own low priority, so it is handled after the step's repaint: one picture
 // decoded or one font opened.
 const QEvent::Type WarmUpStep = QEvent::Type(QEvent::registerEventType());
-
-MainWindowOpener& main_window_opener()
-{
-    static MainWindowOpener opener;
-    return opener;
-}
 
 // The splash's labels are transparent and wrap inside their boxes.
 QLabel* make_splash_label(QWidget* parent, const char* name, quint32 colour)
@@ -55,31 +46,23 @@ QLabel* make_splash_label(QWidget* parent, const char* name, quint32 colour)
 
 frmSplash::frmSplash(QWidget* parent) : Form(parent)
 {
-    // Borderless and kept out of the taskbar.
-    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("Загрузка"));
-    set_back_colour(this, 0x00FFFFFF);
-    setFont(fonts::tahoma(8.25));
+    set_up_window(
+        this,
+        {.name = "frmSplash", .title = QStringLiteral("Загрузка"), .title_bar = TitleBar::None, .font_points = 8.25});
     set_form_size_twips(this, 7500, 4500, Frame::None);
     build_controls();
 }
 
-void frmSplash::set_main_window_opener(std::function<void()> open, std::function<void()> prepare, QStringList pictures)
-{
-    main_window_opener() = {std::move(open), std::move(prepare), std::move(pictures)};
-}
-
 void frmSplash::build_controls()
 {
-    lblCopyright = make_splash_label(this, "lblCopyright", CopyrightColour);
+    lblCopyright = make_splash_label(this, "lblCopyright", SteelBlue);
     place(lblCopyright, 2895, 1785, 3210, 1050);
 
-    lblCaption = make_splash_label(this, "lblCaption", CaptionColour);
+    lblCaption = make_splash_label(this, "lblCaption", LinkBlue);
     lblCaption->setText(QStringLiteral("Пожалуйста, немного подождите: идет загрузка..."));
     place(lblCaption, 1155, 3150, 5325, 315);
 
-    lblLoad = make_splash_label(this, "lblLoad", CaptionColour);
+    lblLoad = make_splash_label(this, "lblLoad", LinkBlue);
     lblLoad->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblLoad->setFont(fonts::tahoma(12, true));
     lblLoad->setText(QStringLiteral("0%"));
@@ -96,17 +79,8 @@ void frmSplash::build_controls()
     place(imgpgb1, 0, 0, 540, 285);
     imgpgb1->hide();
 
-    tmrSplash = new QTimer(this);
-    tmrSplash->setObjectName(QStringLiteral("tmrSplash"));
-    tmrSplash->setTimerType(Qt::PreciseTimer);
-    tmrSplash->setInterval(2);
-    connect(tmrSplash, &QTimer::timeout, this, &frmSplash::tmrSplash_Timer);
-
-    tmrUnload = new QTimer(this);
-    tmrUnload->setObjectName(QStringLiteral("tmrUnload"));
-    tmrUnload->setTimerType(Qt::PreciseTimer);
-    tmrUnload->setInterval(10);
-    connect(tmrUnload, &QTimer::timeout, this, &frmSplash::tmrUnload_Timer);
+    tmrSplash = make_timer(this, "tmrSplash", 2, &frmSplash::tmrSplash_Timer, TimerKind::Precise);
+    tmrUnload = make_timer(this, "tmrUnload", 10, &frmSplash::tmrUnload_Timer, TimerKind::Precise);
 }
 
 void frmSplash::form_load()
@@ -183,7 +157,7 @@ void frmSplash::tmrSplash_Timer()
             return;
     }
     // A step costs a fraction of the tick; the rest is idle until the next one.
-    if (pictures_decoded < main_window_opener().pictures.size() || fonts_warmed < fonts::house_font_count())
+    if (pictures_decoded < windows::main_opener().pictures.size() || fonts_warmed < fonts::house_font_count())
         QCoreApplication::postEvent(this, new QEvent(WarmUpStep), Qt::LowEventPriority);
 }
 
@@ -199,7 +173,7 @@ void frmSplash::decode_next_piece()
 {
     if (handed_over)
         return;
-    const QStringList& pictures = main_window_opener().pictures;
+    const QStringList& pictures = windows::main_opener().pictures;
     if (pictures_decoded < pictures.size())
         cached_picture(pictures.at(pictures_decoded++));
     else if (fonts_warmed < fonts::house_font_count())
@@ -208,15 +182,15 @@ void frmSplash::decode_next_piece()
 
 void frmSplash::prepare_main_window()
 {
-    if (!handed_over && main_window_opener().prepare)
-        main_window_opener().prepare();
+    if (!handed_over && windows::main_opener().prepare)
+        windows::main_opener().prepare();
 }
 
 void frmSplash::tmrUnload_Timer()
 {
     tmrUnload->stop();
     handed_over = true;
-    if (const auto& open = main_window_opener().open)
+    if (const auto& open = windows::main_opener().open)
         open();
     unload();
 }

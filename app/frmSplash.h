@@ -3,9 +3,6 @@
 #include "platform/Form.h"
 
 #include <QPixmap>
-#include <QStringList>
-
-#include <functional>
 
 class QLabel;
 class QTimer;
@@ -17,15 +14,6 @@ class frmSplash : public Form {
 
 public:
     explicit frmSplash(QWidget* parent = nullptr);
-
-    // How the loading screen shows the main window when it is done; the program registers it at
-    // start, since the loading screen knows nothing of the main window's class. While the full bar
-    // waits for the hand-over, prepare (when given) builds the window, so that at the hand-over
-    // open has only to load and show it. While the bar fills, the window's pictures are decoded into
-    // the pixmap cache, one in the idle time after each step's repaint, where building it finds them;
-    // then the program's fonts are opened, one a step, so its first text costs the window nothing.
-    static void set_main_window_opener(std::function<void()> open, std::function<void()> prepare = {},
-                                       QStringList pictures = {});
 
     // The timer handlers, public so tests can step the screen without waiting.
     void tmrSplash_Timer();

@@ -24,19 +24,19 @@ int main(int argc, char* argv[])
     // The loading screen has the main window built while it waits with the bar full; the window
     // is loaded (and so joins the loaded windows) only when it is shown at the hand-over.
     std::unique_ptr<frmMain> prepared;
-    frmSplash::set_main_window_opener([&prepared] { (prepared ? prepared.release() : new frmMain)->show_modeless(); },
-                                      [&prepared] {
-                                          if (!prepared)
-                                              prepared = std::make_unique<frmMain>();
-                                      },
-                                      frmMain::pictures());
+    windows::set_main_opener({[&prepared] { (prepared ? prepared.release() : new frmMain)->show_modeless(); },
+                              [&prepared] {
+                                  if (!prepared)
+                                      prepared = std::make_unique<frmMain>();
+                              },
+                              frmMain::pictures()});
     windows::set_opener(windows::Window::Help, [] { Form::instance<frmHelp>()->show_modal(); });
     windows::set_opener(windows::Window::Relax, [] { Form::instance<frmRelax>()->show_modal(); });
     windows::set_opener(windows::Window::Options, [] { Form::instance<frmOptions>()->show_modal(); });
 
     Main();
     const int code = QApplication::exec();
-    frmSplash::set_main_window_opener(nullptr);
+    windows::set_main_opener({});
     prepared.reset();
 
     // A second copy ends with its loading screen and picture store still loaded; they go before

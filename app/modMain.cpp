@@ -29,6 +29,11 @@ void build_paths(const QString& program_folder)
     HelpPath = program_folder + QStringLiteral("/texts/help.txt");
 }
 
+QString help_work_path()
+{
+    return HelpPath + QStringLiteral("_decode");
+}
+
 double chisla_bound_value(const ChislaBound& bound)
 {
     if (const double* number = std::get_if<double>(&bound))

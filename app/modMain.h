@@ -14,7 +14,7 @@ namespace modMain {
 extern QString OptionsPath;  // <program folder>/options.ini
 extern QString TextsPath;    // <program folder>/texts/texts.txt
 extern QString HelpPath;     // <program folder>/texts/help.txt
-extern QString HelpWorkPath; // HelpPath + "_decode", set by the main window's load
+extern QString HelpWorkPath; // help_work_path(), set by the main window's load
 
 extern qint16 CurrentExercise; // 1 to 4
 extern bool AnimateLoad;       // false from start to end
@@ -109,12 +109,7 @@ bool write_option(Option option, double value);
 // topic still shows at once. A larger file is reported as one that cannot be read.
 constexpr qint64 largest_help_file = qint64(1024) * 1024;
 
-// Reverses the character order of a whole text file in place; with reserve set it first copies the
-// file to path + "(Reserve_Copy).txt". A missing file is reported in a message box, and so is a
-// file that cannot be read or rewritten; the file is then left as it was.
-void code_file(const QString& path, bool reserve);
-
-// The file work of code_file, without the message box.
+// The file work of code_file (app/modMainFiles.h), without the message box.
 enum class CodeResult { Done, Missing, Unreadable, Unwritable };
 CodeResult reverse_file(const QString& path, bool reserve);
 // The message code_file shows for a result other than Done (title "Ошибка").
@@ -122,15 +117,8 @@ QString code_file_message(CodeResult result, const QString& path);
 // The message shown (title "Ошибка") when the working copy at the path cannot be made.
 QString work_copy_message(const QString& path);
 
-// The help file as the main window's load leaves it: the stored file coded, and the plain working
-// copy HelpWorkPath (HelpPath + "_decode") beside it. Shows code_file's message box when the stored
-// file cannot be coded. A missing stored file leaves both alone; lookups then report it.
-void prepare_help_files();
-// Removes the working copy at the exit; a copy that is already gone is no error.
-void delete_help_work_copy();
-// Removes the temporary files that an interrupted save of options.ini or of the stored help file
-// left beside them. Only the running copy that holds the program folder may call it.
-void remove_save_leftovers();
+// The path of the help file's plain working copy, beside HelpPath: HelpPath + "_decode".
+QString help_work_path();
 
 // The body of the first section with that header, or an error text.
 QString read_section(const QString& path, const QString& header);

@@ -1,4 +1,4 @@
-#include "app/modMain.h"
+#include "app/modMainFiles.h"
 
 #include "platform/FileWrite.h"
 #include "platform/MessageBox.h"
@@ -17,7 +17,7 @@ void code_file(const QString& path, bool reserve)
 
 void prepare_help_files()
 {
-    HelpWorkPath = HelpPath + QStringLiteral("_decode");
+    HelpWorkPath = help_work_path();
     const auto stored = fso::read_all(HelpPath, largest_help_file);
     if (!stored) {
         // Nothing to copy: a missing file is left to the lookups to report; an unreadable one is

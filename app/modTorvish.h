@@ -1,20 +1,9 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
 
-class Form;
-
-// Shared routines for windows and for options.ini.
+// Shared routines for options.ini; those for windows are in app/modTorvishForms.h.
 namespace modTorvish {
-
-// The window that drag_form moves; it clears itself when that window is deleted.
-extern QPointer<Form> FormToDrag;
-
-// Unloads every loaded window, last loaded first.
-void unload_all_forms();
-// Lets the user move FormToDrag by dragging its background, as if by its title bar.
-void drag_form();
 
 // One value of an INI file, at most 254 characters, or the default.
 QString read_ini(const QString& file, const QString& section, const QString& key, const QString& default_value);

@@ -1,4 +1,4 @@
-#include "app/modTorvish.h"
+#include "app/modTorvishForms.h"
 
 #include "platform/Form.h"
 

@@ -6,6 +6,7 @@
 // Run it on a display (xvfb-run build/bench/bench_startup) to include the window system's share.
 
 #include "app/Main.h"
+#include "app/Windows.h"
 #include "app/frmSplash.h"
 #include "app/modMain.h"
 #include "controls/ZelkButton.h"
@@ -106,12 +107,11 @@ int cold_start(const QString& what)
                 prepared->installEventFilter(&paint);
             }
         };
-        frmSplash::set_main_window_opener(
-            [&prepared, prepare] {
-                prepare();
-                std::exchange(prepared, nullptr)->show_modeless();
-            },
-            prepare, frmMain::pictures());
+        windows::set_main_opener({[&prepared, prepare] {
+                                      prepare();
+                                      std::exchange(prepared, nullptr)->show_modeless();
+                                  },
+                                  prepare, frmMain::pictures()});
         clock.start();
         Main();
     } else {
@@ -124,7 +124,7 @@ int cold_start(const QString& what)
     loop.exec();
     const qint64 since_process = process_clock.nsecsElapsed() - (clock.nsecsElapsed() - paint.at_ns) - setup_ns;
     std::printf("%.3f %.3f\n", paint.at_ns / 1e6, since_process / 1e6);
-    frmSplash::set_main_window_opener(nullptr);
+    windows::set_main_opener({});
     delete prepared;
     close_program();
     return paint.at_ns < 0 ? 1 : 0;

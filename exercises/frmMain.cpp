@@ -3,7 +3,8 @@
 #include "app/Windows.h"
 #include "app/frmRes.h"
 #include "app/modMain.h"
-#include "app/modTorvish.h"
+#include "app/modMainFiles.h"
+#include "app/modTorvishForms.h"
 #include "controls/ZelkButton.h"
 #include "exercises/DataReaders.h"
 #include "exercises/Recall.h"
@@ -12,11 +13,13 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
+#include "platform/HouseColours.h"
 #include "platform/MessageBox.h"
 #include "platform/Palette.h"
 #include "platform/Shapes.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
+#include "platform/WindowSetup.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -34,19 +37,12 @@
 #include <algorithm>
 #include <limits>
 
+using namespace house_colours;
+
 namespace {
 
-constexpr quint32 White = 0x00FFFFFF;
-constexpr quint32 TextColour = 0x00424142;
-constexpr quint32 Black = 0x00000000;
-constexpr quint32 VersionColour = 0x007C522C;
-constexpr quint32 LineColour = 0x00E7AE84;
-constexpr quint32 HeadingColour = 0x00BD8E5A;
 constexpr quint32 ErrorColour = 0x00000080;
-constexpr quint32 RightColour = 0x0000C000;
-constexpr quint32 EffectColour = 0x0080542D;
 constexpr quint32 LightButton = 0x00DCC5B4;
-constexpr quint32 PinkButton = 0x00ECCFC6;
 
 const QString HeaderPicture = QStringLiteral(":/pictures/main/header.png");
 const QString StripPicture = QStringLiteral(":/pictures/main/strip.png");
@@ -94,7 +90,7 @@ constexpr std::array<ExerciseTexts, LastExercise> Exercises{{
 }};
 
 // A label with a transparent background that wraps its text inside its box, as the window's labels do.
-QLabel* make_wrapped_label(QWidget* parent, const QString& name, const QString& text = {}, quint32 colour = TextColour)
+QLabel* make_wrapped_label(QWidget* parent, const QString& name, const QString& text = {}, quint32 colour = TextGrey)
 {
     QLabel* label = make_label(parent, name, text, colour);
     label->setWordWrap(true);
@@ -104,7 +100,7 @@ QLabel* make_wrapped_label(QWidget* parent, const QString& name, const QString& 
 
 // A label one line high: a text a shade wider than its box is cut at the edge rather than wrapped
 // onto a line that would not show.
-QLabel* make_line_label(QWidget* parent, const QString& name, const QString& text = {}, quint32 colour = TextColour)
+QLabel* make_line_label(QWidget* parent, const QString& name, const QString& text = {}, quint32 colour = TextGrey)
 {
     QLabel* label = make_wrapped_label(parent, name, text, colour);
     label->setWordWrap(false);
@@ -126,12 +122,12 @@ QFrame* make_panel(QWidget* parent, const QString& name, QLabel*& heading, const
 {
     QFrame* panel = make_frame(parent, name);
     place(panel, 5715, 5295, 2415, 1170);
-    auto* outline = new Outline(panel, name + QStringLiteral("_outline"), LineColour);
+    auto* outline = new Outline(panel, name + QStringLiteral("_outline"), PaleBlue);
     place(outline, 0, 0, 2415, 1170);
-    heading = make_line_label(panel, heading_name, heading_text, HeadingColour);
+    heading = make_line_label(panel, heading_name, heading_text, SteelBlue);
     heading->setFont(fonts::tahoma(9.75, true));
     place(heading, 90, 75, 2250, 255);
-    place(new Line(panel, name + QStringLiteral("_separator"), LineColour, LineStyle::Solid), 60, 345, 2295, 15);
+    place(new Line(panel, name + QStringLiteral("_separator"), PaleBlue, LineStyle::Solid), 60, 345, 2295, 15);
     return panel;
 }
 
@@ -139,7 +135,7 @@ QLineEdit* make_text_box(QWidget* parent, const QString& name)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    set_text_colour(box, TextColour);
+    set_text_colour(box, TextGrey);
     box->hide();
     return box;
 }
@@ -148,11 +144,10 @@ QLineEdit* make_text_box(QWidget* parent, const QString& name)
 
 frmMain::frmMain(QWidget* parent) : Form(parent)
 {
-    set_fixed_title_bar(this, MinimiseBox::Yes);
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Velmora"));
-    set_back_colour(this, White);
-    setFont(fonts::tahoma(8.25));
+    set_up_window(this, {.name = "frmMain",
+                         .title = QStringLiteral("Velmora"),
+                         .title_bar = TitleBar::CloseAndMinimise,
+                         .font_points = 8.25});
 
     QIcon icon;
     for (const char* file : {"icon_16.png", "icon_32.png", "icon.png"})
@@ -182,22 +177,10 @@ void frmMain::build_controls()
     build_navigation();
     build_button_row();
 
-    tmrAnim_load = new QTimer(this);
-    tmrAnim_load->setObjectName(QStringLiteral("tmrAnim_load"));
-    tmrAnim_load->setInterval(2);
-    connect(tmrAnim_load, &QTimer::timeout, this, &frmMain::tmrAnim_load_Timer);
-
-    tmrControl = new QTimer(this);
-    tmrControl->setObjectName(QStringLiteral("tmrControl"));
-    tmrControl->setInterval(100);
-    connect(tmrControl, &QTimer::timeout, this, &frmMain::tmrControl_Timer);
-
+    tmrAnim_load = make_timer(this, "tmrAnim_load", 2, &frmMain::tmrAnim_load_Timer);
+    tmrControl = make_timer(this, "tmrControl", 100, &frmMain::tmrControl_Timer);
     // The countdown keeps to whole seconds from the start of the run: a precise timer does not drift.
-    tmrTime = new QTimer(this);
-    tmrTime->setObjectName(QStringLiteral("tmrTime"));
-    tmrTime->setTimerType(Qt::PreciseTimer);
-    tmrTime->setInterval(1000);
-    connect(tmrTime, &QTimer::timeout, this, &frmMain::tmrTime_Timer);
+    tmrTime = make_timer(this, "tmrTime", 1000, &frmMain::tmrTime_Timer, TimerKind::Precise);
 }
 
 void frmMain::build_header()
@@ -205,7 +188,7 @@ void frmMain::build_header()
     imgHeader = make_picture(this, QStringLiteral("imgHeader"), HeaderPicture);
     place(imgHeader, 0, 0, 8250, 1665);
 
-    lblVersion = make_line_label(this, QStringLiteral("lblVersion"), {}, VersionColour);
+    lblVersion = make_line_label(this, QStringLiteral("lblVersion"), {}, DeepBlue);
     lblVersion->setFont(fonts::tahoma(6));
     place(lblVersion, 60, 30, 810, 150);
 
@@ -255,7 +238,7 @@ void frmMain::build_exercise_area()
     place(lblHide1, 1590, 6450, 3990, 150);
     lblHide1->hide();
 
-    place(new Line(this, QStringLiteral("lin_area"), LineColour, LineStyle::Solid), 5580, 1680, 15, 4915);
+    place(new Line(this, QStringLiteral("lin_area"), PaleBlue, LineStyle::Solid), 5580, 1680, 15, 4915);
 }
 
 void frmMain::build_frame_slova()
@@ -314,7 +297,7 @@ void frmMain::build_frame_pic()
         cmbName[k]->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; } ") +
                                   name_row_rule(cmbName[k]->font()));
         cmbName[k]->setMaxVisibleItems(NameListRows);
-        set_text_colour(cmbName[k], TextColour, Tint::TextOnly);
+        set_text_colour(cmbName[k], TextGrey, Tint::TextOnly);
         place(cmbName[k], NameLefts[column], NameTops[row] - 30, 1515, 315);
         cmbName[k]->hide();
 
@@ -344,7 +327,7 @@ void frmMain::build_frame_text()
     txtText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtText->setFont(fonts::tahoma(9.75));
-    set_text_colour(txtText, TextColour);
+    set_text_colour(txtText, TextGrey);
     place(txtText, 60, 15, 5295, 4590);
     txtText->hide();
 
@@ -394,9 +377,8 @@ void frmMain::build_right_column()
     };
     const std::array<Row, 3> rows{{
         {lblCaptionError, "lblCaptionError", "Ошибок:", lblError, "lblError", "0", ErrorColour, 390},
-        {lblCaptionRight, "lblCaptionRight", "Верных ответов:", lblRight, "lblRight", "0", RightColour, 660},
-        {lblCaptionMemory, "lblCaptionMemory", "Эффективность памяти:", lblEffect, "lblEffect", "0%", EffectColour,
-         930},
+        {lblCaptionRight, "lblCaptionRight", "Верных ответов:", lblRight, "lblRight", "0", Green, 660},
+        {lblCaptionMemory, "lblCaptionMemory", "Эффективность памяти:", lblEffect, "lblEffect", "0%", CaptionBlue, 930},
     }};
     for (const Row& row : rows) {
         row.caption =
@@ -411,12 +393,12 @@ void frmMain::build_right_column()
 
 void frmMain::build_navigation()
 {
-    lblExec = make_line_label(this, QStringLiteral("lblExec"), QStringLiteral("Упражнение:"), EffectColour);
+    lblExec = make_line_label(this, QStringLiteral("lblExec"), QStringLiteral("Упражнение:"), CaptionBlue);
     lblExec->setFont(fonts::tahoma(9.75, true));
     place(lblExec, 90, 6735, 1425, 255);
 
-    place(new Line(this, QStringLiteral("lin_row_left"), LineColour, LineStyle::Solid), 1530, 6600, 15, 540);
-    place(new Line(this, QStringLiteral("lin_row_right"), LineColour, LineStyle::Solid), 5580, 6600, 15, 540);
+    place(new Line(this, QStringLiteral("lin_row_left"), PaleBlue, LineStyle::Solid), 1530, 6600, 15, 540);
+    place(new Line(this, QStringLiteral("lin_row_right"), PaleBlue, LineStyle::Solid), 5580, 6600, 15, 540);
 
     cmdBack = make_house_button(this, QStringLiteral("<<"), 8.25, LightButton, std::nullopt);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
@@ -461,8 +443,8 @@ void frmMain::build_button_row()
     };
     const std::array<ButtonRow, 4> buttons{{
         {cmdOptions, "cmdOptions", "&Опции", 90, 1950, LightButton, &frmMain::cmdOptions_Click},
-        {cmdHelp, "cmdHelp", "&Помощь", 2145, 1935, PinkButton, &frmMain::cmdHelp_Click},
-        {cmdYstal, "cmdYstal", "&Я устал", 4185, 1950, PinkButton, &frmMain::cmdYstal_Click},
+        {cmdHelp, "cmdHelp", "&Помощь", 2145, 1935, ButtonBottom, &frmMain::cmdHelp_Click},
+        {cmdYstal, "cmdYstal", "&Я устал", 4185, 1950, ButtonBottom, &frmMain::cmdYstal_Click},
         {cmdExit, "cmdExit", "&Выход", 6240, 1935, LightButton, &frmMain::cmdExit_Click},
     }};
     for (const ButtonRow& row : buttons) {
@@ -516,7 +498,7 @@ void frmMain::form_load()
 void frmMain::prepare_help_file()
 {
     if (!fso::file_exists(modMain::HelpPath))
-        fso::delete_file(modMain::HelpPath + QStringLiteral("_decode"));
+        fso::delete_file(modMain::help_work_path());
     modMain::remove_save_leftovers();
     modMain::prepare_help_files();
 }
@@ -827,13 +809,13 @@ void frmMain::show_list_job(const QStringList& items, Qt::Alignment number_align
     for (int j = 0; j <= current_run.last; ++j) {
         lblN[j]->setText(item_number(j));
         lblN[j]->setAlignment(number_alignment | Qt::AlignTop);
-        set_text_colour(lblN[j], TextColour);
+        set_text_colour(lblN[j], TextGrey);
         lblN[j]->show();
         txt[j]->setReadOnly(true);
         txt[j]->setFrame(false);
         set_box_text(txt[j], items.at(j));
         move_top_to(txt[j], lblN[j]);
-        set_text_colour(txt[j], TextColour);
+        set_text_colour(txt[j], TextGrey);
         txt[j]->show();
     }
     show_frame(frSlova);
@@ -855,7 +837,7 @@ void frmMain::show_faces_job()
     }
     for (int k = 0; k <= current_run.last; ++k) {
         lblImg[k]->setText(current_run.NamesList.at(k));
-        set_text_colour(lblImg[k], TextColour);
+        set_text_colour(lblImg[k], TextGrey);
         lblImg[k]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         lblImg[k]->show();
         cmbName[k]->move(lblImg[k]->x(), lblImg[k]->y() - twips::to_px(30));
@@ -868,10 +850,10 @@ void frmMain::show_faces_job()
 // A phrase field empty with its border and its numbered label beside it; the callers show them.
 void frmMain::set_up_phrase_field(int i)
 {
-    set_text_colour(txtFraza[i], TextColour);
+    set_text_colour(txtFraza[i], TextGrey);
     set_box_text(txtFraza[i], QString());
     txtFraza[i]->setFrame(true);
-    set_text_colour(lblNFaraza[i], TextColour);
+    set_text_colour(lblNFaraza[i], TextGrey);
     lblNFaraza[i]->setText(item_number(i));
     move_top_to(lblNFaraza[i], txtFraza[i]);
 }
@@ -885,7 +867,7 @@ void frmMain::show_text_job()
     txtText->setPlainText(current_run.TextFull);
     for (int i = 0; i <= current_run.last; ++i)
         set_up_phrase_field(i);
-    set_text_colour(txtText, TextColour);
+    set_text_colour(txtText, TextGrey);
     place(txtText, 60, 15, 5295, 4590);
     set_text_border(txtText, false);
     txtText->show();
@@ -933,7 +915,7 @@ void frmMain::show_execize(qint32 n)
         for (int i = 0; i <= last; ++i) {
             lblImg[i]->hide();
             cmbName[i]->show();
-            set_text_colour(cmbName[i], TextColour, Tint::TextOnly);
+            set_text_colour(cmbName[i], TextGrey, Tint::TextOnly);
             cmbName[i]->clear();
             cmbName[i]->addItems(choices);
             cmbName[i]->setCurrentIndex(-1);
@@ -957,7 +939,7 @@ void frmMain::show_execize(qint32 n)
     }
     if (n == 4) {
         txtText->setVisible(current_run.TextHelp == 1);
-        set_text_colour(txtText, TextColour);
+        set_text_colour(txtText, TextGrey);
         place(txtText, 45, 4020, 5295, 585);
         txtText->setPlainText(current_run.TextWithGaps);
         set_text_border(txtText, true);
@@ -989,7 +971,7 @@ void frmMain::check_execize(qint32 n)
         } else {
             fields[i]->setFrame(false);
             fields[i]->setReadOnly(true);
-            set_text_colour(fields[i], mark.right ? RightColour : ErrorColour);
+            set_text_colour(fields[i], mark.right ? Green : ErrorColour);
             set_box_text(fields[i], mark.text);
         }
     }

@@ -2,14 +2,17 @@
 
 #include "app/Windows.h"
 #include "app/modMain.h"
+#include "app/modMainFiles.h"
 #include "controls/ClickLabel.h"
 #include "controls/ZelkButton.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
+#include "platform/HouseColours.h"
 #include "platform/Palette.h"
 #include "platform/Shapes.h"
 #include "platform/Twips.h"
+#include "platform/WindowSetup.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,14 +20,9 @@
 
 #include <optional>
 
-namespace {
+using namespace house_colours;
 
-constexpr quint32 White = 0x00FFFFFF;
-constexpr quint32 CaptionColour = 0x0080542D;
-constexpr quint32 TextGrey = 0x00424142;
-constexpr quint32 BarColour = 0x00BD8E5A;
-constexpr quint32 LinkColour = 0x00A56E3A;
-constexpr quint32 ExitBottomColour = 0x00ECCFC6;
+namespace {
 
 // The recoding key: the D key whatever the modifiers. A Russian keyboard layout gives the Cyrillic
 // letter of the same key, which must work as well.
@@ -82,11 +80,7 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, const
 
 frmHelp::frmHelp(QWidget* parent) : Form(parent)
 {
-    setObjectName(QStringLiteral("frmHelp"));
-    set_fixed_title_bar(this, MinimiseBox::No);
-    setWindowTitle(QStringLiteral("Помощь"));
-    setFont(fonts::tahoma(8.25));
-    set_back_colour(this, White);
+    set_up_window(this, {.name = "frmHelp", .title = QStringLiteral("Помощь"), .font_points = 8.25});
     // The window's measures are those of its inside: the contents reach 6990 twips either way.
     set_form_size_twips(this, FormWidth, FormHeight, Frame::None);
     build_controls();
@@ -97,7 +91,7 @@ void frmHelp::build_controls()
     imgLogo = make_picture(this, QStringLiteral("imgLogo"), QStringLiteral(":/pictures/help/logo.png"));
     place(imgLogo, 150, 135, 525, 525);
 
-    lblCaption = make_label(this, "lblCaption", QStringLiteral("Помощь"), fonts::tahoma(14.25, true), CaptionColour);
+    lblCaption = make_label(this, "lblCaption", QStringLiteral("Помощь"), fonts::tahoma(14.25, true), CaptionBlue);
     place(lblCaption, 900, 75, 2580, 330);
 
     lblCaption2 = make_label(this, "lblCaption2", QStringLiteral("Здесь содержатся полезные справочные сведения."),
@@ -110,7 +104,7 @@ void frmHelp::build_controls()
     place(imglin, 0, LowerRuleTop, FormWidth, 15);
 
     lblContent =
-        make_label(this, "lblContent", QStringLiteral(" Содержание"), fonts::tahoma(9.75, true), White, BarColour);
+        make_label(this, "lblContent", QStringLiteral(" Содержание"), fonts::tahoma(9.75, true), White, SteelBlue);
     place(lblContent, 60, 900, 2565, 255);
 
     for (int i = 0; i < TopicCount; ++i) {
@@ -130,15 +124,15 @@ void frmHelp::build_controls()
         bullet = make_picture(this, indexed_name("imgN", row.bullet), QStringLiteral(":/pictures/help/bullet.png"));
         place(bullet, BulletLeft, row.bullet_top, 330, 180);
         if (row.line >= 0) {
-            lin[row.line] = new Line(this, indexed_name("lin", row.line), BarColour, LineStyle::Dotted);
+            lin[row.line] = new Line(this, indexed_name("lin", row.line), SteelBlue, LineStyle::Dotted);
             place(lin[row.line], LineLeft, row.line_top, row.line_right - LineLeft, twips::PerPixel);
         }
     }
 
-    lin2 = new Line(this, QStringLiteral("lin2"), BarColour, LineStyle::Solid);
+    lin2 = new Line(this, QStringLiteral("lin2"), SteelBlue, LineStyle::Solid);
     place(lin2, 2685, RuleTop, twips::PerPixel, LowerRuleTop - RuleTop);
 
-    lblNaz = make_label(this, "lblNaz", QStringLiteral(" Начало"), fonts::tahoma(9.75, true), White, BarColour);
+    lblNaz = make_label(this, "lblNaz", QStringLiteral(" Начало"), fonts::tahoma(9.75, true), White, SteelBlue);
     place(lblNaz, 2775, 900, 4215, 255);
 
     txtHelp = new QPlainTextEdit(this);
@@ -161,7 +155,7 @@ void frmHelp::build_controls()
     lblInfo->setWordWrap(true);
     place(lblInfo, 105, 6525, 5280, 465);
 
-    cmdExit = make_house_button(this, QStringLiteral("Закрыть"), 9.75, ExitBottomColour, 2);
+    cmdExit = make_house_button(this, QStringLiteral("Закрыть"), 9.75, ButtonBottom, 2);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     place(cmdExit, 5490, 6540, 1500, 420);
     connect(cmdExit, &ZelkButton::Click, this, [this] { unload(); });
@@ -174,7 +168,7 @@ ClickLabel* frmHelp::make_link(const char* name, const QString& caption, double 
     link->setText(caption);
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     link->setFont(fonts::tahoma(9.75));
-    set_text_colour(link, LinkColour);
+    set_text_colour(link, LinkBlue);
     link->setCursor(Qt::PointingHandCursor);
     move_to(link, LinkLeft, top);
     link->adjustSize();
@@ -183,8 +177,7 @@ ClickLabel* frmHelp::make_link(const char* name, const QString& caption, double 
 
 void frmHelp::form_load()
 {
-    setWindowIcon(windows::main_icon());
-    centre_on_screen(this);
+    windows::set_up_secondary(this);
     link_click(0);
 }
 

@@ -7,10 +7,12 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
+#include "platform/HouseColours.h"
 #include "platform/Ini.h"
 #include "platform/MessageBox.h"
 #include "platform/Palette.h"
 #include "platform/Shapes.h"
+#include "platform/WindowSetup.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -20,15 +22,11 @@
 
 #include <algorithm>
 
+using namespace house_colours;
+
 namespace {
 
-constexpr quint32 White = 0x00FFFFFF;
-constexpr quint32 DarkGrey = 0x00424142;
-constexpr quint32 CaptionBlue = 0x0080542D;
-constexpr quint32 TitleBarBlue = 0x00BD8E5A;
 constexpr quint32 PageDesignColour = 0x00F7EBE7;
-constexpr quint32 OutlineBlue = 0x00A56E3A;
-constexpr quint32 ButtonBottom = 0x00ECCFC6;
 
 constexpr double FormWidth = 6850;
 constexpr double FormHeight = 6220;
@@ -79,11 +77,7 @@ template <size_t N> void choose_level(const std::array<QRadioButton*, N>& option
 
 frmOptions::frmOptions(QWidget* parent) : Form(parent)
 {
-    setObjectName(QStringLiteral("frmOptions"));
-    set_fixed_title_bar(this, MinimiseBox::No);
-    setWindowTitle(QStringLiteral("Опции"));
-    setFont(fonts::tahoma(9.75));
-    set_back_colour(this, White);
+    set_up_window(this, {.name = "frmOptions", .title = QStringLiteral("Опции"), .font_points = 9.75});
     build_controls();
 }
 
@@ -102,7 +96,7 @@ void frmOptions::build_controls()
 
     lblCaption2 = new QLabel(QStringLiteral("Здесь вы можете настроить программу"), this);
     lblCaption2->setObjectName(QStringLiteral("lblCaption2"));
-    set_text_colour(lblCaption2, DarkGrey);
+    set_text_colour(lblCaption2, TextGrey);
     place(lblCaption2, 930, 450, 4605, 330);
 
     const QPixmap strip(QStringLiteral(":/pictures/main/strip.png"));
@@ -123,7 +117,7 @@ void frmOptions::build_controls()
     cmbViborEx = new QComboBox(this);
     cmbViborEx->setObjectName(QStringLiteral("cmbViborEx"));
     cmbViborEx->setFont(fonts::tahoma(8.25));
-    set_text_colour(cmbViborEx, DarkGrey);
+    set_text_colour(cmbViborEx, TextGrey);
     place(cmbViborEx, 3735, 900, 2940, 315);
     connect(cmbViborEx, &QComboBox::currentIndexChanged, this, &frmOptions::cmbViborEx_Click);
 
@@ -131,7 +125,7 @@ void frmOptions::build_controls()
     lblNameEx->setObjectName(QStringLiteral("lblNameEx"));
     lblNameEx->setFont(fonts::tahoma(9.75, true));
     set_text_colour(lblNameEx, White);
-    set_back_colour(lblNameEx, TitleBarBlue);
+    set_back_colour(lblNameEx, SteelBlue);
     place(lblNameEx, 90, 1410, 6540, 255);
 
     const std::array<std::pair<QWidget**, const char*>, 4> pages{
@@ -144,15 +138,13 @@ void frmOptions::build_controls()
     }
 
     // Words.
-    build_page_sections(frSlova, lblSlova, shpSlova, 0, QStringLiteral("Количество слов"),
-                        QStringLiteral("Выберите количество слов для запоминания (от 1 до 20). Руководствуясь "
-                                       "уровнем развития своей памяти"),
-                        QStringLiteral("Уровень сложности слов"),
-                        QStringLiteral("Выберите уровень сложности слов для запоминания. Опять-таки руководствуясь "
-                                       "уровнем развития своей памяти."));
-    txtSlovaTime = make_text_box(frSlova, QStringLiteral("txtSlovaTime"), TimeLength);
-    place(txtSlovaTime, 90, 1170, 900, 330);
-    txtSlovaVsego = make_count_list(frSlova, QStringLiteral("txtSlovaVsego"), 20);
+    build_page({frSlova, lblSlova, shpSlova, 0, "Slova", 20, QStringLiteral("Количество слов"),
+                QStringLiteral("Выберите количество слов для запоминания (от 1 до 20). Руководствуясь "
+                               "уровнем развития своей памяти"),
+                QStringLiteral("Уровень сложности слов"),
+                QStringLiteral("Выберите уровень сложности слов для запоминания. Опять-таки руководствуясь "
+                               "уровнем развития своей памяти.")},
+               txtSlovaTime, txtSlovaVsego);
     const std::array<QString, 3> levels{QStringLiteral("Легкий"), QStringLiteral("Средний"), QStringLiteral("Трудный")};
     const std::array<double, 3> level_left{90, 1845, 3600};
     for (size_t i = 0; i < optSlovaLevel.size(); ++i)
@@ -160,41 +152,34 @@ void frmOptions::build_controls()
             make_option(frSlova, indexed_name("optSlovaLevel", int(i)), levels[i], level_left[i], 2640, 1695);
 
     // Numbers.
-    build_page_sections(frChisla, lblChisla, shpChisla, 0, QStringLiteral("Количество чисел"),
-                        QStringLiteral("Выберите количество чисел для запоминания (от 1 до 20). Руководствуясь "
-                                       "уровнем развития своей памяти"),
-                        QStringLiteral("Числовой предел"),
-                        QStringLiteral("Укажите самое большое число для запоминания"));
-    txtChislaTime = make_text_box(frChisla, QStringLiteral("txtChislaTime"), TimeLength);
-    place(txtChislaTime, 90, 1170, 900, 330);
-    txtChislaVsego = make_count_list(frChisla, QStringLiteral("txtChislaVsego"), 20);
+    build_page({frChisla, lblChisla, shpChisla, 0, "Chisla", 20, QStringLiteral("Количество чисел"),
+                QStringLiteral("Выберите количество чисел для запоминания (от 1 до 20). Руководствуясь "
+                               "уровнем развития своей памяти"),
+                QStringLiteral("Числовой предел"), QStringLiteral("Укажите самое большое число для запоминания")},
+               txtChislaTime, txtChislaVsego);
     txtChislaMax = make_text_box(frChisla, QStringLiteral("txtChislaMax"), BoundLength);
     txtChislaMax->clear();
     place(txtChislaMax, 90, 2565, 1305, 330);
 
     // Faces.
-    build_page_sections(frPic, lblPic, shpSlova, 3, QStringLiteral("Количество лиц"),
-                        QStringLiteral("Выберите количество лиц для запоминания (от 1 до 9). Руководствуясь уровнем "
-                                       "развития своей памяти"),
-                        QStringLiteral("Пол лиц"),
-                        QStringLiteral("Выберите пол лиц для запоминания: мужской или женский. В зависимости от "
-                                       "ваших личных симпатий :) ..."));
-    txtPicTime = make_text_box(frPic, QStringLiteral("txtPicTime"), TimeLength);
-    place(txtPicTime, 90, 1170, 900, 330);
-    txtPicVsego = make_count_list(frPic, QStringLiteral("txtPicVsego"), 9);
+    build_page({frPic, lblPic, shpSlova, 3, "Pic", 9, QStringLiteral("Количество лиц"),
+                QStringLiteral("Выберите количество лиц для запоминания (от 1 до 9). Руководствуясь уровнем "
+                               "развития своей памяти"),
+                QStringLiteral("Пол лиц"),
+                QStringLiteral("Выберите пол лиц для запоминания: мужской или женский. В зависимости от "
+                               "ваших личных симпатий :) ...")},
+               txtPicTime, txtPicVsego);
     optPol[0] = make_option(frPic, QStringLiteral("optPol(0)"), QStringLiteral("Мужской"), 90, 2610, 1695);
     optPol[1] = make_option(frPic, QStringLiteral("optPol(1)"), QStringLiteral("Женский"), 1845, 2610, 1695);
 
     // Phrases.
-    build_page_sections(frText, lblText, shpChisla, 3, QStringLiteral("Количество фраз"),
-                        QStringLiteral("Выберите количество фраз для запоминания (от 1 до 10). Руководствуясь "
-                                       "уровнем развития своей памяти"),
-                        QStringLiteral("Дополнительная помощь"),
-                        QStringLiteral("Выберите, необходим ли вам просмотр текста с пропусками для выполнения "
-                                       "данного упражнения"));
-    txtTextTime = make_text_box(frText, QStringLiteral("txtTextTime"), TimeLength);
-    place(txtTextTime, 90, 1170, 900, 330);
-    txtTextVsego = make_count_list(frText, QStringLiteral("txtTextVsego"), 10);
+    build_page({frText, lblText, shpChisla, 3, "Text", 10, QStringLiteral("Количество фраз"),
+                QStringLiteral("Выберите количество фраз для запоминания (от 1 до 10). Руководствуясь "
+                               "уровнем развития своей памяти"),
+                QStringLiteral("Дополнительная помощь"),
+                QStringLiteral("Выберите, необходим ли вам просмотр текста с пропусками для выполнения "
+                               "данного упражнения")},
+               txtTextTime, txtTextVsego);
     optTextHelp[0] = make_option(frText, QStringLiteral("optTextHelp(0)"), QStringLiteral("Включить"), 90, 2610, 1470);
     optTextHelp[1] =
         make_option(frText, QStringLiteral("optTextHelp(1)"), QStringLiteral("Выключить"), 1620, 2610, 1470);
@@ -216,12 +201,20 @@ void frmOptions::build_controls()
     connect(cmdExit, &ZelkButton::Click, this, &frmOptions::cmdExit_Click);
 }
 
+void frmOptions::build_page(const PageShape& shape, QLineEdit*& time_box, QComboBox*& count_list)
+{
+    build_page_sections(shape);
+    const QString exercise = QLatin1String(shape.exercise);
+    time_box = make_text_box(shape.page, QStringLiteral("txt") + exercise + QStringLiteral("Time"), TimeLength);
+    place(time_box, 90, 1170, 900, 330);
+    count_list = make_count_list(shape.page, QStringLiteral("txt") + exercise + QStringLiteral("Vsego"), shape.items);
+}
+
 // The three outlined sections of a page, each with its title and hint: the time, the count and the
 // page's own choice.
-void frmOptions::build_page_sections(QWidget* page, std::array<QLabel*, 6>& labels, std::array<QWidget*, 6>& shapes,
-                                     int first_shape, const QString& count_title, const QString& count_hint,
-                                     const QString& choice_title, const QString& choice_hint)
+void frmOptions::build_page_sections(const PageShape& shape)
 {
+    QWidget* page = shape.page;
     struct Section {
         double left, top, width, height;
         QString title, hint;
@@ -229,35 +222,36 @@ void frmOptions::build_page_sections(QWidget* page, std::array<QLabel*, 6>& labe
     };
     const std::array<Section, 3> sections{{
         {0, 45, 2400, 1545, QStringLiteral("Время"), TimeHint, 720},
-        {2565, 45, 3975, 1545, count_title, count_hint, 720},
-        {0, 1755, 6540, 1245, choice_title, choice_hint, 420},
+        {2565, 45, 3975, 1545, shape.count_title, shape.count_hint, 720},
+        {0, 1755, 6540, 1245, shape.choice_title, shape.choice_hint, 420},
     }};
     const QString array_name = page->objectName().replace(QStringLiteral("fr"), QStringLiteral("lbl"));
     for (size_t i = 0; i < sections.size(); ++i) {
         const Section& s = sections[i];
-        auto* shape = new Outline(
-            page, indexed_name(&shapes == &shpSlova ? "shpSlova" : "shpChisla", first_shape + int(i)), OutlineBlue);
-        place(shape, s.left, s.top, s.width, s.height);
-        shape->lower();
-        shapes[size_t(first_shape) + i] = shape;
+        auto* outline = new Outline(
+            page, indexed_name(&shape.shapes == &shpSlova ? "shpSlova" : "shpChisla", shape.first_shape + int(i)),
+            LinkBlue);
+        place(outline, s.left, s.top, s.width, s.height);
+        outline->lower();
+        shape.shapes[size_t(shape.first_shape) + i] = outline;
 
         auto* title = new QLabel(s.title, page);
         title->setObjectName(indexed_name(array_name, int(2 * i)));
         title->setFont(fonts::tahoma(9.75, true));
-        set_text_colour(title, DarkGrey);
+        set_text_colour(title, TextGrey);
         set_back_colour(title, White);
         place(title, s.left + 90, s.top + 90, s.width - 180, 255);
-        labels[2 * i] = title;
+        shape.labels[2 * i] = title;
 
         auto* hint = new QLabel(s.hint, page);
         hint->setObjectName(indexed_name(array_name, int(2 * i + 1)));
         hint->setFont(fonts::tahoma(8.25));
         hint->setWordWrap(true);
         hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        set_text_colour(hint, DarkGrey);
+        set_text_colour(hint, TextGrey);
         set_back_colour(hint, White);
         place(hint, s.left + 90, s.top + 375, s.width - 180, s.hint_height);
-        labels[2 * i + 1] = hint;
+        shape.labels[2 * i + 1] = hint;
     }
 }
 
@@ -266,7 +260,7 @@ QLineEdit* frmOptions::make_text_box(QWidget* page, const QString& name, int max
     auto* box = new QLineEdit(page);
     box->setObjectName(name);
     box->setFont(fonts::tahoma(8.25, true));
-    set_text_colour(box, DarkGrey);
+    set_text_colour(box, TextGrey);
     limit_typing(box, max_length);
     box->setText(QStringLiteral("0"));
     return box;
@@ -277,7 +271,7 @@ QComboBox* frmOptions::make_count_list(QWidget* page, const QString& name, int i
     auto* list = new QComboBox(page);
     list->setObjectName(name);
     list->setFont(fonts::tahoma(8.25, true));
-    set_text_colour(list, DarkGrey);
+    set_text_colour(list, TextGrey);
     for (int i = 1; i <= items; ++i)
         list->addItem(QString::number(i));
     list->setMaxVisibleItems(items);
@@ -291,7 +285,7 @@ QRadioButton* frmOptions::make_option(QWidget* page, const QString& name, const 
     auto* option = new QRadioButton(caption, page);
     option->setObjectName(name);
     option->setFont(fonts::tahoma(9.75, true));
-    set_text_colour(option, DarkGrey);
+    set_text_colour(option, TextGrey);
     // Option 0 of each group is chosen until the settings say otherwise.
     option->setChecked(name.endsWith(QStringLiteral("(0)")));
     place(option, left, top, width, 285);
@@ -300,9 +294,8 @@ QRadioButton* frmOptions::make_option(QWidget* page, const QString& name, const 
 
 void frmOptions::form_load()
 {
-    setWindowIcon(windows::main_icon());
     set_form_size_twips(this, FormWidth, FormHeight, Frame::FixedSingle);
-    centre_on_screen(this, FormWidth, FormHeight);
+    windows::set_up_secondary(this, FormWidth, FormHeight);
     SelectedExercise = modMain::CurrentExercise;
     for (QWidget* page : {frSlova, frChisla, frPic, frText}) {
         place(page, 90, 1710, 6540, 3030);

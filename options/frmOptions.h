@@ -29,9 +29,21 @@ protected:
 
 private:
     void build_controls();
-    void build_page_sections(QWidget* page, std::array<QLabel*, 6>& labels, std::array<QWidget*, 6>& shapes,
-                             int first_shape, const QString& count_title, const QString& count_hint,
-                             const QString& choice_title, const QString& choice_hint);
+    // What one exercise's page names and says: the controls are named after its exercise ("Slova"),
+    // its count list offers 1 to items, and its count and choice sections carry these texts.
+    struct PageShape {
+        QWidget* page;
+        std::array<QLabel*, 6>& labels;
+        std::array<QWidget*, 6>& shapes;
+        int first_shape;
+        const char* exercise;
+        int items;
+        QString count_title, count_hint, choice_title, choice_hint;
+    };
+    // Builds what every page has, in layout order: its three sections, its time box and its count
+    // list. The page's own choice is built after it.
+    void build_page(const PageShape& shape, QLineEdit*& time_box, QComboBox*& count_list);
+    void build_page_sections(const PageShape& shape);
     QLineEdit* make_text_box(QWidget* page, const QString& name, int max_length);
     QComboBox* make_count_list(QWidget* page, const QString& name, int items);
     QRadioButton* make_option(QWidget* page, const QString& name, const QString& caption, double left, double top,

@@ -10,17 +10,12 @@ class QLabel;
 // pictures.
 namespace relax_look {
 
-constexpr quint32 White = 0x00FFFFFF;
-constexpr quint32 TextGrey = 0x00424142;
-constexpr quint32 Brown = 0x007C522C;
-constexpr quint32 Blue = 0x00A56E3A;
-constexpr quint32 ButtonBottom = 0x00ECCFC6;
-constexpr quint32 ButtonBorderTop = 0x00E7AE84;
 constexpr int ButtonGradient = 2;
 constexpr double ButtonPoints = 9.75;
 
-// A window of the game: white, fixed at its designed size, no minimise or maximise box.
-void prepare_window(QWidget* window, const QString& caption, double width_twips, double height_twips);
+// A window of the game, by its object name: white, titled "Я устал", fixed at the designed size of
+// both, a close box only.
+void prepare_window(QWidget* window, const char* name);
 // A picture control showing a resource picture; a missing picture leaves it a flat strip of
 // the fallback colour, so the layout still reads.
 void show_picture(QLabel* label, const QString& resource, quint32 fallback_bgr);

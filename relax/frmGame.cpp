@@ -8,9 +8,11 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
+#include "platform/HouseColours.h"
 #include "platform/Palette.h"
 #include "platform/Random.h"
 #include "platform/Shapes.h"
+#include "platform/WindowSetup.h"
 #include "relax/RelaxLook.h"
 
 #include <QCloseEvent>
@@ -24,6 +26,7 @@
 #include <QTimer>
 #include <algorithm>
 
+using namespace house_colours;
 using namespace relax_look;
 using card_game::Look;
 using card_game::Result;
@@ -32,7 +35,6 @@ using card_game::Step;
 
 namespace {
 
-constexpr quint32 PlayerColour = 0x0000C000;
 constexpr quint32 ComputerColour = 0x000000C0;
 constexpr double TextPoints = 9.75;
 constexpr int CardPitch = 600;
@@ -54,7 +56,7 @@ QPixmap substitute_picture(const QString& text, quint32 bgr)
     QPixmap picture(PicturePx, PicturePx);
     picture.fill(vb_color(bgr));
     QPainter painter(&picture);
-    painter.setPen(vb_color(relax_look::TextGrey));
+    painter.setPen(vb_color(house_colours::TextGrey));
     painter.drawRect(0, 0, PicturePx - 1, PicturePx - 1);
     painter.setFont(fonts::tahoma(8.25, true));
     painter.drawText(picture.rect(), Qt::AlignCenter, text);
@@ -106,8 +108,7 @@ QLabel* make_bold_label(QWidget* parent, const QString& name, const QString& tex
 
 frmGame::frmGame()
 {
-    setObjectName(QStringLiteral("frmGame"));
-    prepare_window(this, QStringLiteral("Я устал"), 6975, 5985);
+    prepare_window(this, "frmGame");
     build_controls();
 }
 
@@ -126,7 +127,7 @@ void frmGame::build_controls()
     Frame3 = new QWidget(this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     place(Frame3, 0, 0, 6975, 315);
-    set_back_colour(Frame3, Blue);
+    set_back_colour(Frame3, LinkBlue);
     lblinfo = make_bold_label(Frame3, QStringLiteral("lblinfo"), QString(), White, Qt::AlignHCenter);
     place(lblinfo, -30, 0, 7005, 270);
 
@@ -151,9 +152,9 @@ void frmGame::build_controls()
     lbl->setObjectName(QStringLiteral("lbl"));
     lbl->setFont(fonts::tahoma(15.75, true));
     lbl->setAlignment(Qt::AlignCenter);
-    set_text_colour(lbl, Brown);
+    set_text_colour(lbl, DeepBlue);
     place(lbl, 60, 225, 3135, 420);
-    Line1 = new Line(frEnd, QStringLiteral("Line1"), Brown, LineStyle::Dotted);
+    Line1 = new Line(frEnd, QStringLiteral("Line1"), DeepBlue, LineStyle::Dotted);
     place(Line1, 375, 855, 2520, 15);
     lblnew = new ClickLabel(frEnd);
     lblnew->setObjectName(QStringLiteral("lblnew"));
@@ -167,7 +168,7 @@ void frmGame::build_controls()
         link->setFont(fonts::tahoma(TextPoints, true));
         link->setAlignment(Qt::AlignCenter);
         link->setCursor(Qt::PointingHandCursor);
-        set_text_colour(link, Blue);
+        set_text_colour(link, LinkBlue);
     }
     connect(lblnew, &ClickLabel::Click, this, &frmGame::lblnew_Click);
     connect(lblExit, &ClickLabel::Click, this, &frmGame::lblExit_Click);
@@ -175,14 +176,14 @@ void frmGame::build_controls()
 
     Label1 = make_bold_label(this, QStringLiteral("Label1"), QString(), White, Qt::AlignHCenter);
     place(Label1, 0, 4770, 7005, 270);
-    set_back_colour(Label1, Blue);
+    set_back_colour(Label1, LinkBlue);
 
     lin1[0] = new QLabel(this);
     lin1[0]->setObjectName(QStringLiteral("lin1(0)"));
     place(lin1[0], 0, 5025, 9930, 15);
     lin1[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    show_picture(lin1[0], QStringLiteral(":/pictures/main/strip.png"), ButtonBorderTop);
-    lin = new Line(this, QStringLiteral("lin"), Blue, LineStyle::Solid);
+    show_picture(lin1[0], QStringLiteral(":/pictures/main/strip.png"), PaleBlue);
+    lin = new Line(this, QStringLiteral("lin"), LinkBlue, LineStyle::Solid);
     place(lin, 2100, 5025, 15, 960);
 
     cmdNew = make_house_button(this, QStringLiteral("Новая игра"), ButtonPoints, ButtonBottom, ButtonGradient);
@@ -199,7 +200,7 @@ void frmGame::build_controls()
     place(Frame2, 2145, 5085, 4860, 795);
     const std::array<int, 2> row_tops{105, 510};
     const std::array<const char*, 2> captions{"Очки игрока:", "Очки компьютера:"};
-    const std::array<quint32, 2> number_colours{PlayerColour, ComputerColour};
+    const std::array<quint32, 2> number_colours{Green, ComputerColour};
     for (int row = 0; row < 2; ++row) {
         Label2[row] = make_bold_label(Frame2, indexed_name("Label2", row), QString::fromUtf8(captions[row]), TextGrey,
                                       Qt::AlignRight);
@@ -226,19 +227,11 @@ void frmGame::build_controls()
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuStart, &QAction::triggered, this, &frmGame::mnuStart_Click);
 
-    const auto make_timer = [this](const QString& name, int interval, void (frmGame::*handler)()) {
-        auto* timer = new QTimer(this);
-        timer->setObjectName(name);
-        timer->setInterval(interval);
-        timer->setSingleShot(true);
-        connect(timer, &QTimer::timeout, this, handler);
-        return timer;
-    };
-    Timer1 = make_timer(QStringLiteral("Timer1"), 1000, &frmGame::Timer1_Timer);
-    Timer2 = make_timer(QStringLiteral("Timer2"), 1000, &frmGame::Timer2_Timer);
-    Timer3 = make_timer(QStringLiteral("Timer3"), 1000, &frmGame::Timer3_Timer);
-    Timer4 = make_timer(QStringLiteral("Timer4"), 2000, &frmGame::Timer4_Timer);
-    Timer5 = make_timer(QStringLiteral("Timer5"), 2000, &frmGame::Timer5_Timer);
+    Timer1 = make_timer(this, "Timer1", 1000, &frmGame::Timer1_Timer, TimerKind::SingleShot);
+    Timer2 = make_timer(this, "Timer2", 1000, &frmGame::Timer2_Timer, TimerKind::SingleShot);
+    Timer3 = make_timer(this, "Timer3", 1000, &frmGame::Timer3_Timer, TimerKind::SingleShot);
+    Timer4 = make_timer(this, "Timer4", 2000, &frmGame::Timer4_Timer, TimerKind::SingleShot);
+    Timer5 = make_timer(this, "Timer5", 2000, &frmGame::Timer5_Timer, TimerKind::SingleShot);
 }
 
 void frmGame::form_load()
@@ -252,8 +245,7 @@ void frmGame::form_load()
 void frmGame::form_activate()
 {
     ++game_number_;
-    setWindowIcon(windows::main_icon());
-    centre_on_screen(this);
+    windows::set_up_secondary(this);
     deal_cards();
     show_scores();
     show_status();
@@ -268,7 +260,7 @@ void frmGame::deal_cards()
     if (back_picture_.isNull())
         back_picture_ = QPixmap(QStringLiteral(":/pictures/cards/back_%1.png").arg(back_index + 1));
     if (back_picture_.isNull())
-        back_picture_ = substitute_picture(QString(), Blue);
+        back_picture_ = substitute_picture(QString(), LinkBlue);
 
     game_.new_game(card_game::deal_cards(choices_.picture_set, game_draw), choices_.level);
     shown_valid_.fill(false);

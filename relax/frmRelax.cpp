@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
+#include "platform/HouseColours.h"
 #include "platform/Palette.h"
 #include "platform/Shapes.h"
 #include "relax/RelaxLook.h"
@@ -15,12 +16,11 @@
 #include <QPointer>
 #include <QRadioButton>
 
+using namespace house_colours;
 using namespace relax_look;
 
 namespace {
 
-constexpr quint32 CaptionColour = 0x0080542D;
-constexpr quint32 Highlight = 0x00BD8E5A;
 constexpr double OptionPoints = 9.75;
 constexpr double TextPoints = 8.25;
 
@@ -28,8 +28,7 @@ constexpr double TextPoints = 8.25;
 
 frmRelax::frmRelax()
 {
-    setObjectName(QStringLiteral("frmRelax"));
-    prepare_window(this, QStringLiteral("Я устал"), 6975, 5985);
+    prepare_window(this, "frmRelax");
     build_controls();
 }
 
@@ -45,7 +44,7 @@ void frmRelax::build_controls()
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
     place(lblCaption, 825, 120, 2580, 390);
     lblCaption->setFont(fonts::tahoma(14.25, true));
-    set_text_colour(lblCaption, CaptionColour);
+    set_text_colour(lblCaption, CaptionBlue);
 
     lblCaption2 = new QLabel(QStringLiteral("Здесь вы сможете развлечься. Не все же время работать!?"), this);
     lblCaption2->setObjectName(QStringLiteral("lblCaption2"));
@@ -59,7 +58,7 @@ void frmRelax::build_controls()
         lin1[i]->setObjectName(indexed_name("lin1", i));
         place(lin1[i], 0, line_tops[i], 9930, 15);
         lin1[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        show_picture(lin1[i], QStringLiteral(":/pictures/main/strip.png"), ButtonBorderTop);
+        show_picture(lin1[i], QStringLiteral(":/pictures/main/strip.png"), PaleBlue);
     }
 
     lbl = new QLabel(QStringLiteral("Память можно развивать многими способами. И один из них, наверно, самый "
@@ -80,7 +79,7 @@ void frmRelax::build_controls()
         Frame1[i] = new QWidget(this);
         Frame1[i]->setObjectName(indexed_name("Frame1", i));
         Frame1[i]->setFont(fonts::tahoma(OptionPoints, true));
-        set_text_colour(Frame1[i], Brown);
+        set_text_colour(Frame1[i], DeepBlue);
         // Made first, so it lies under the frame's controls.
         frame_lines[i] =
             new EtchedFrame(Frame1[i], indexed_name("Frame1_lines", i), QString::fromUtf8(frame_captions[i]));
@@ -96,7 +95,7 @@ void frmRelax::build_controls()
         auto* option = new QRadioButton(caption, frame);
         option->setObjectName(name);
         option->setFont(fonts::tahoma(OptionPoints, false));
-        set_text_colour(option, Brown);
+        set_text_colour(option, DeepBlue);
         option->setFocusPolicy(Qt::TabFocus);
         return option;
     };
@@ -136,7 +135,7 @@ void frmRelax::build_controls()
         Image1[i]->setObjectName(indexed_name("Image1", i));
         place(Image1[i], back_lefts[i], 540, 480, 480);
         Image1[i]->setScaledContents(true);
-        show_picture(Image1[i], QStringLiteral(":/pictures/cards/back_%1.png").arg(i + 1), Blue);
+        show_picture(Image1[i], QStringLiteral(":/pictures/cards/back_%1.png").arg(i + 1), LinkBlue);
         connect(Image1[i], &ClickLabel::Click, this, [this, i] { Image1_Click(i); });
     }
     Option1[0]->setChecked(true);
@@ -155,8 +154,7 @@ void frmRelax::build_controls()
 
 void frmRelax::form_load()
 {
-    setWindowIcon(windows::main_icon());
-    centre_on_screen(this);
+    windows::set_up_secondary(this);
     Option3[1]->setChecked(true);
 }
 
@@ -173,8 +171,8 @@ void frmRelax::Image2_Click(int index)
 void frmRelax::Option3_Click(int index)
 {
     for (QRadioButton* option : Option3)
-        set_text_colour(option, Brown);
-    set_text_colour(Option3[index], Highlight);
+        set_text_colour(option, DeepBlue);
+    set_text_colour(Option3[index], SteelBlue);
 }
 
 GameChoices frmRelax::choices() const

@@ -1,4 +1,5 @@
 #include "app/Main.h"
+#include "app/Windows.h"
 #include "app/frmRes.h"
 #include "app/frmSplash.h"
 #include "platform/Controls.h"
@@ -45,7 +46,7 @@ void TestFrmSplash::init()
 
 void TestFrmSplash::cleanup()
 {
-    frmSplash::set_main_window_opener(nullptr);
+    windows::set_main_opener({});
     TestProgram::unload_all();
     const int unexpected = message_box_hook::unexpected();
     program.reset();
@@ -121,10 +122,10 @@ void TestFrmSplash::hand_over_shows_the_main_window_once_and_unloads()
 {
     int opened = 0;
     bool splash_loaded_meanwhile = false;
-    frmSplash::set_main_window_opener([&] {
+    windows::set_main_opener({.open = [&] {
         ++opened;
         splash_loaded_meanwhile = splash->is_loaded();
-    });
+    }});
     splash->show_modeless();
     for (int tick = 0; tick < 15; ++tick)
         splash->tmrSplash_Timer();
@@ -154,8 +155,8 @@ void TestFrmSplash::main_window_is_prepared_once_behind_the_full_bar()
             return false;
         }
     } log(steps, label);
-    frmSplash::set_main_window_opener([&] { steps << QStringLiteral("open"); },
-                                      [&] { steps << QStringLiteral("prepare"); });
+    windows::set_main_opener(
+        {.open = [&] { steps << QStringLiteral("open"); }, .prepare = [&] { steps << QStringLiteral("prepare"); }});
     splash->show_modeless();
     QVERIFY(QTest::qWaitForWindowExposed(splash));
     label->installEventFilter(&log);
@@ -191,7 +192,7 @@ void TestFrmSplash::main_window_pictures_are_decoded_one_a_tick_while_the_bar_fi
         return QPixmapCache::find(path, &picture);
     };
     QPixmapCache::clear();
-    frmSplash::set_main_window_opener([] {}, {}, pictures);
+    windows::set_main_opener({.open = [] {}, .pictures = pictures});
     splash->show_modeless();
     splash->tmrSplash_Timer();
     QVERIFY(!cached(pictures[0]));

@@ -1,4 +1,5 @@
 #include "app/modTorvish.h"
+#include "app/modTorvishForms.h"
 
 #include "platform/Form.h"
 #include "tests/support/ProgramFolder.h"

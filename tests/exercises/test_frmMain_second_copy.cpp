@@ -1,5 +1,6 @@
 #include "MainWindowHarness.h"
 
+#include "app/Windows.h"
 #include "app/frmSplash.h"
 #include "platform/Application.h"
 
@@ -79,12 +80,12 @@ void TestFrmMainSecondCopy::second_copy_runs_its_loading_screen_then_ends_untouc
     const QByteArray coded = MainWindowHarness::reversed(MainWindowHarness::help_text());
     h.write_help(coded);
     h.folder->write("texts/help.txt_decode", "the first copy's working copy");
-    h.folder->write("texts/help.txt.Ab12Cd", "the first copy's recoding under way");
+    h.folder->write("texts/help.txt.velmora-Ab12Cd", "the first copy's recoding under way");
     const QDateTime stored_time = QFileInfo(h.folder->file("texts/help.txt")).lastModified();
     const QStringList files_before = QDir(h.folder->file("texts")).entryList(QDir::Files);
     start_other_copy(h.folder->path());
 
-    frmSplash::set_main_window_opener([] { (new frmMain)->show_modeless(); });
+    windows::set_main_opener({.open = [] { (new frmMain)->show_modeless(); }});
     auto* splash = Form::instance<frmSplash>();
     splash->show_modeless();
     for (int tick = 0; tick < 15; ++tick)
@@ -97,7 +98,7 @@ void TestFrmMainSecondCopy::second_copy_runs_its_loading_screen_then_ends_untouc
     QTimer::singleShot(0, splash, &frmSplash::tmrUnload_Timer);
     QTimer::singleShot(5000, &loop, [&loop] { loop.exit(99); });
     QCOMPARE(loop.exec(), 0);
-    frmSplash::set_main_window_opener(nullptr);
+    windows::set_main_opener({});
 
     const auto shown = message_box_hook::take_shown();
     QCOMPARE(shown.size(), 1);

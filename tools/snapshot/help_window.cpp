@@ -2,6 +2,7 @@
 #include "tools/snapshot/Shots.h"
 
 #include "app/modMain.h"
+#include "app/modMainFiles.h"
 #include "help/frmHelp.h"
 #include "platform/Fonts.h"
 
