@@ -13,6 +13,10 @@
 
 namespace {
 
+// A temporary file is named "<file>.velmora-" and six letters or digits, a name no user gives a
+// copy of their own ("options.ini.backup" has six letters too), so the start can remove leftovers
+// of a save cut short without touching anything else.
+constexpr char temporary_marker[] = ".velmora-";
 constexpr int temporary_tag_length = 6;
 constexpr int temporary_name_attempts = 100;
 constexpr mode_t new_file_mode = 0666; // narrowed by the umask
@@ -83,7 +87,7 @@ bool read_whole(int fd, qint64 size, QByteArray& bytes)
 QString temporary_name(const QString& path)
 {
     static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString name = path + u'.';
+    QString name = path + QLatin1StringView(temporary_marker);
     for (int i = 0; i < temporary_tag_length; ++i)
         name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
     return name;
@@ -217,11 +221,10 @@ bool create_fresh(const QString& path, const QByteArray& bytes)
 void remove_leftovers(const QString& path)
 {
     const QFileInfo info(path);
-    const QRegularExpression pattern(QStringLiteral("^%1\\.[A-Za-z0-9]{%2}$")
-                                         .arg(QRegularExpression::escape(info.fileName()))
-                                         .arg(temporary_tag_length));
+    const QString prefix = info.fileName() + QLatin1StringView(temporary_marker);
+    const QRegularExpression pattern(
+        QStringLiteral("^%1[A-Za-z0-9]{%2}$").arg(QRegularExpression::escape(prefix)).arg(temporary_tag_length));
     const QDir folder = info.absoluteDir();
-    const QString prefix = info.fileName() + u'.';
     for (const QString& name : folder.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
         if (!pattern.match(name).hasMatch())
             continue;

@@ -9,7 +9,7 @@
 namespace file_write {
 
 // Replaces the file's bytes. Where the folder may be written, the bytes go to a temporary file
-// beside it (the name followed by "." and six letters or digits), which takes the old file's mode,
+// beside it (the name followed by ".velmora-" and six letters or digits), which takes the old file's mode,
 // owner and group where the process may set them, is synced and renamed over the file. In a folder
 // marked read-only an existing file is rewritten in place instead, and put back as it was when the
 // rewrite fails. A link is written through to the file it names. False on any failure.

@@ -409,15 +409,16 @@ void TestHelpFile::save_leftovers_are_removed_and_nothing_else_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("removed");
-    QTest::newRow("settings save") << "options.ini.a1B2c3" << true;
-    QTest::newRow("help coding") << "texts/help.txt.ZZ9yy8" << true;
-    QTest::newRow("five characters") << "options.ini.a1B2c" << false;
-    QTest::newRow("seven characters") << "options.ini.a1B2c3d" << false;
-    QTest::newRow("other characters") << "options.ini.a-B2c3" << false;
-    QTest::newRow("another file's") << "texts/slova.txt.a1B2c3" << false;
-    QTest::newRow("help file's pattern beside options.ini") << "help.txt.a1B2c3" << false;
-    QTest::newRow("working copy's name") << "texts/help.txt_decode.a1B2c3" << false;
-    QTest::newRow("a folder of that name") << "options.ini.abcdef/" << false;
+    QTest::newRow("settings save") << "options.ini.velmora-a1B2c3" << true;
+    QTest::newRow("help coding") << "texts/help.txt.velmora-ZZ9yy8" << true;
+    QTest::newRow("five characters") << "options.ini.velmora-a1B2c" << false;
+    QTest::newRow("seven characters") << "options.ini.velmora-a1B2c3d" << false;
+    QTest::newRow("other characters") << "options.ini.velmora-a-B2c3" << false;
+    QTest::newRow("user's copy with a six-letter ending") << "options.ini.backup" << false;
+    QTest::newRow("another file's") << "texts/slova.txt.velmora-a1B2c3" << false;
+    QTest::newRow("help file's pattern beside options.ini") << "help.txt.velmora-a1B2c3" << false;
+    QTest::newRow("working copy's name") << "texts/help.txt_decode.velmora-a1B2c3" << false;
+    QTest::newRow("a folder of that name") << "options.ini.velmora-abcdef/" << false;
 }
 
 // A save cut short leaves its temporary file; the next start removes exactly those, and never a

@@ -1,12 +1,14 @@
 #include "MainWindowHarness.h"
 
-#include "app/modTorvish.h"
-
 #include <QApplication>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <memory>
+
+#include <csignal>
+
+#include <sys/prctl.h>
 
 namespace {
 
@@ -22,6 +24,9 @@ public:
             failure = "Xvfb is not installed";
             return false;
         }
+        // A test that crashes takes its display with it.
+        for (QProcess* process : {&server, &manager})
+            process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         server.start(xvfb,
                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                       QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});

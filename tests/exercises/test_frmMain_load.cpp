@@ -79,13 +79,13 @@ void TestFrmMainLoad::missing_help_leaves_the_not_found_text_and_no_files()
 void TestFrmMainLoad::leftovers_of_a_save_cut_short_are_removed_at_start()
 {
     h->write_help(MainWindowHarness::reversed(MainWindowHarness::help_text()));
-    h->folder->write("options.ini.x7Qk2Z", "[exercise1_slova]\r\n");
-    h->folder->write("texts/help.txt.0aB9zz", "partial");
-    h->folder->write("options.ini.bak", "the user's own copy");
+    h->folder->write("options.ini.velmora-x7Qk2Z", "[exercise1_slova]\r\n");
+    h->folder->write("texts/help.txt.velmora-0aB9zz", "partial");
+    h->folder->write("options.ini.backup", "the user's own copy");
     h->open();
-    QVERIFY(!QFile::exists(h->folder->file("options.ini.x7Qk2Z")));
-    QVERIFY(!QFile::exists(h->folder->file("texts/help.txt.0aB9zz")));
-    QCOMPARE(h->folder->read("options.ini.bak"), QByteArray("the user's own copy"));
+    QVERIFY(!QFile::exists(h->folder->file("options.ini.velmora-x7Qk2Z")));
+    QVERIFY(!QFile::exists(h->folder->file("texts/help.txt.velmora-0aB9zz")));
+    QCOMPARE(h->folder->read("options.ini.backup"), QByteArray("the user's own copy"));
     QVERIFY(message_box_hook::take_shown().isEmpty());
 }
 
