@@ -88,8 +88,8 @@ void frmSplash::form_load()
     BarX_ = 4;
     lblCopyright->setText(QStringLiteral("Автор: Torvish\r\nВерсия: 2.01 (бета)"));
 
-    bar_canvas = QPixmap(picpgb2->size());
-    bar_canvas.fill(Qt::transparent);
+    bar_canvas_ = QPixmap(picpgb2->size());
+    bar_canvas_.fill(Qt::transparent);
     const int w = picpgb2->width();
     draw_piece(AtlasLeftEnd, QRect(0, 0, 4, 19));
     draw_piece(AtlasMiddle, QRect(4, 0, w - 9, 19));
@@ -102,11 +102,11 @@ void frmSplash::form_load()
 void frmSplash::paintEvent(QPaintEvent* event)
 {
     Form::paintEvent(event);
-    if (background.isNull())
-        background = QPixmap(QStringLiteral(":/pictures/splash/background.png"));
-    if (!background.isNull()) {
+    if (background_.isNull())
+        background_ = QPixmap(QStringLiteral(":/pictures/splash/background.png"));
+    if (!background_.isNull()) {
         QPainter painter(this);
-        painter.drawPixmap(0, 0, background);
+        painter.drawPixmap(0, 0, background_);
     }
 }
 
@@ -116,10 +116,10 @@ void frmSplash::draw_piece(const QRect& source, const QRect& destination)
     if (atlas.isNull())
         return;
     {
-        QPainter painter(&bar_canvas);
+        QPainter painter(&bar_canvas_);
         painter.drawPixmap(destination, atlas, source);
     }
-    picpgb2->setPixmap(bar_canvas);
+    picpgb2->setPixmap(bar_canvas_);
 }
 
 void frmSplash::show_percent()
@@ -157,7 +157,7 @@ void frmSplash::tmrSplash_Timer()
             return;
     }
     // A step costs a fraction of the tick; the rest is idle until the next one.
-    if (pictures_decoded < windows::main_opener().pictures.size() || fonts_warmed < fonts::house_font_count())
+    if (pictures_decoded_ < windows::main_opener().pictures.size() || fonts_warmed_ < fonts::house_font_count())
         QCoreApplication::postEvent(this, new QEvent(WarmUpStep), Qt::LowEventPriority);
 }
 
@@ -171,25 +171,25 @@ void frmSplash::customEvent(QEvent* event)
 
 void frmSplash::decode_next_piece()
 {
-    if (handed_over)
+    if (handed_over_)
         return;
     const QStringList& pictures = windows::main_opener().pictures;
-    if (pictures_decoded < pictures.size())
-        cached_picture(pictures.at(pictures_decoded++));
-    else if (fonts_warmed < fonts::house_font_count())
-        fonts::warm_up(fonts::house_font(fonts_warmed++));
+    if (pictures_decoded_ < pictures.size())
+        cached_picture(pictures.at(pictures_decoded_++));
+    else if (fonts_warmed_ < fonts::house_font_count())
+        fonts::warm_up(fonts::house_font(fonts_warmed_++));
 }
 
 void frmSplash::prepare_main_window()
 {
-    if (!handed_over && windows::main_opener().prepare)
+    if (!handed_over_ && windows::main_opener().prepare)
         windows::main_opener().prepare();
 }
 
 void frmSplash::tmrUnload_Timer()
 {
     tmrUnload->stop();
-    handed_over = true;
+    handed_over_ = true;
     if (const auto& open = windows::main_opener().open)
         open();
     unload();

@@ -47,12 +47,12 @@ private:
     QTimer* tmrUnload = nullptr;
 
     // Decoded at the first paint.
-    QPixmap background;
+    QPixmap background_;
     // What has been drawn into picpgb2; the box shows it and keeps it.
-    QPixmap bar_canvas;
+    QPixmap bar_canvas_;
     qint32 BarX_ = 0;
     qint32 Percent_ = 0;
-    bool handed_over = false;
-    qsizetype pictures_decoded = 0;
-    qsizetype fonts_warmed = 0;
+    bool handed_over_ = false;
+    qsizetype pictures_decoded_ = 0;
+    qsizetype fonts_warmed_ = 0;
 };

@@ -84,7 +84,7 @@ void load_options()
     // The bound itself may be fractional; only one whose drawn numbers would leave 32 bits is refused
     // and takes the default.
     const double bound = read_number(Option::ChislaLevel);
-    s.ChislaLevel = std::abs(bound) <= max_numbers_bound ? bound : double(default_of(Option::ChislaLevel));
+    s.ChislaLevel = std::abs(bound) <= MaxNumbersBound ? bound : double(default_of(Option::ChislaLevel));
     s.PicTime = read_whole(Option::PicTime);
     s.PicObj = read_whole(Option::PicObj, 8);
     s.PicPol = basic::cstr(read_number(Option::PicPol));
@@ -103,10 +103,10 @@ CodeResult reverse_file(const QString& path, bool reserve)
 {
     if (!fso::file_exists(path))
         return CodeResult::Missing;
-    auto text = fso::read_all(path, largest_help_file);
+    auto text = fso::read_all(path, LargestHelpFile);
     if (!text)
         return CodeResult::Unreadable;
-    if (reserve && !fso::copy_file(path, path + QStringLiteral("(Reserve_Copy).txt"), largest_help_file))
+    if (reserve && !fso::copy_file(path, path + QStringLiteral("(Reserve_Copy).txt"), LargestHelpFile))
         return CodeResult::Unwritable;
     // The code page has one byte a character, so reversing the characters reverses the bytes.
     std::reverse(text->begin(), text->end());
@@ -139,7 +139,7 @@ QString read_section(const QString& path, const QString& header)
 {
     if (!fso::file_exists(path))
         return QStringLiteral("Ошибка, файл не был найден!");
-    fso::TextStream stream(path, largest_help_file);
+    fso::TextStream stream(path, LargestHelpFile);
     if (!stream.ok())
         return QStringLiteral("Ошибка, файл не был найден!");
 

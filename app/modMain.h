@@ -43,7 +43,7 @@ struct OptionKey {
     const char* key;
     qint32 default_value;
 };
-inline constexpr std::array<OptionKey, 12> option_keys{{
+inline constexpr std::array<OptionKey, 12> OptionKeys{{
     {"exercise1_slova", "SlovaTime", 40},
     {"exercise1_slova", "SlovaObj", 19},
     {"exercise1_slova", "SlovaLevel", 2},
@@ -59,7 +59,7 @@ inline constexpr std::array<OptionKey, 12> option_keys{{
 }};
 constexpr const OptionKey& option_key(Option option)
 {
-    return option_keys[std::size_t(option)];
+    return OptionKeys[std::size_t(option)];
 }
 
 constexpr qint32 default_of(Option option)
@@ -89,7 +89,7 @@ extern Settings settings;
 void build_paths(const QString& program_folder);
 
 // Largest magnitude of a numbers bound whose draws all fit a 32-bit signed integer.
-inline constexpr double max_numbers_bound = 2147483648.0;
+inline constexpr double MaxNumbersBound = 2147483648.0;
 
 // The bound as a number: a typed text read in the user's number format (0 when it does not read).
 double chisla_bound_value(const ChislaBound& bound);
@@ -107,7 +107,7 @@ bool write_option(Option option, double value);
 
 // The largest help file that is read, coded or copied. The shipped one is under 7 KB; at this size a
 // topic still shows at once. A larger file is reported as one that cannot be read.
-constexpr qint64 largest_help_file = qint64(1024) * 1024;
+constexpr qint64 LargestHelpFile = qint64(1024) * 1024;
 
 // The file work of code_file (app/modMainFiles.h), without the message box.
 enum class CodeResult { Done, Missing, Unreadable, Unwritable };

@@ -18,7 +18,7 @@ void code_file(const QString& path, bool reserve)
 void prepare_help_files()
 {
     HelpWorkPath = help_work_path();
-    const auto stored = fso::read_all(HelpPath, largest_help_file);
+    const auto stored = fso::read_all(HelpPath, LargestHelpFile);
     if (!stored) {
         // Nothing to copy: a missing file is left to the lookups to report; an unreadable one is
         // reported here, once.

@@ -7,13 +7,13 @@ namespace modTorvish {
 namespace {
 
 // The profile functions are called with a buffer of 255 characters.
-constexpr int ini_buffer = 255;
+constexpr int IniBuffer = 255;
 
 } // namespace
 
 QString read_ini(const QString& file, const QString& section, const QString& key, const QString& default_value)
 {
-    return profile::get_string(file, section, key, default_value, ini_buffer);
+    return profile::get_string(file, section, key, default_value, IniBuffer);
 }
 
 bool write_ini(const QString& file, const QString& section, const QString& key, const QString& value)

@@ -17,7 +17,7 @@ namespace {
 class PointerDrag final : public QObject {
 public:
     PointerDrag(QWidget* window, Qt::MouseButtons buttons)
-        : QObject(window), window(window), buttons(buttons), grip(QCursor::pos() - window->pos())
+        : QObject(window), window_(window), buttons_(buttons), grip_(QCursor::pos() - window->pos())
     {
         window->installEventFilter(this);
     }
@@ -25,19 +25,19 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != window)
+        if (watched != window_)
             return false;
         if (event->type() == QEvent::MouseMove) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             // A release that the window never saw ends the drag as well.
-            if (!(mouse->buttons() & buttons)) {
+            if (!(mouse->buttons() & buttons_)) {
                 end();
                 return false;
             }
-            window->move(mouse->globalPosition().toPoint() - grip);
+            window_->move(mouse->globalPosition().toPoint() - grip_);
             return true;
         }
-        if (event->type() == QEvent::MouseButtonRelease && !(static_cast<QMouseEvent*>(event)->buttons() & buttons))
+        if (event->type() == QEvent::MouseButtonRelease && !(static_cast<QMouseEvent*>(event)->buttons() & buttons_))
             end();
         return false;
     }
@@ -45,14 +45,14 @@ protected:
 private:
     void end()
     {
-        window->removeEventFilter(this);
+        window_->removeEventFilter(this);
         deleteLater();
     }
 
-    QWidget* window;
-    Qt::MouseButtons buttons;
+    QWidget* window_;
+    Qt::MouseButtons buttons_;
     // Where the pointer holds the window, from the window's top-left corner.
-    QPoint grip;
+    QPoint grip_;
 };
 
 // The one pointer makes one drag at a time.

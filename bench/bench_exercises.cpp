@@ -72,7 +72,7 @@ QString texts_file(int records)
 // the largest count, so the last point of the range is a file at both limits.
 QString names_file(int lines)
 {
-    const data_readers::FileLimits& limits = data_readers::names_file_limits;
+    const data_readers::FileLimits& limits = data_readers::NamesFileLimits;
     const int length = int(limits.bytes / limits.lines) - 2; // CR LF ends each line
     QString text;
     for (int i = 0; i < lines; ++i) {

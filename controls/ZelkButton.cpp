@@ -493,38 +493,38 @@ struct ZelkButton::Parts {
     }
 };
 
-ZelkButton::ZelkButton(QWidget* parent) : QWidget(parent), d(std::make_unique<Parts>(this))
+ZelkButton::ZelkButton(QWidget* parent) : QWidget(parent), d_(std::make_unique<Parts>(this))
 {
-    d->Pic1 = new PicturePanel(this);
-    d->Pic1->setObjectName(QStringLiteral("Pic1"));
-    d->Pic1->setFocusPolicy(Qt::StrongFocus);
-    d->Label1 = new CaptionLabel(d->Pic1);
-    d->Label1->setObjectName(QStringLiteral("Label1"));
-    d->Label1->setAlignment(Qt::AlignCenter);
+    d_->Pic1 = new PicturePanel(this);
+    d_->Pic1->setObjectName(QStringLiteral("Pic1"));
+    d_->Pic1->setFocusPolicy(Qt::StrongFocus);
+    d_->Label1 = new CaptionLabel(d_->Pic1);
+    d_->Label1->setObjectName(QStringLiteral("Label1"));
+    d_->Label1->setAlignment(Qt::AlignCenter);
     // The buddy gives the caption its Alt + letter access key.
-    d->Label1->setBuddy(d->Pic1);
-    d->Image1 = new ImageBox(d->Pic1);
-    d->Image1->setObjectName(QStringLiteral("Image1"));
-    d->Timer1 = new QTimer(this);
-    d->Timer1->setObjectName(QStringLiteral("Timer1"));
-    d->Timer1->setInterval(1);
-    connect(d->Timer1, &QTimer::timeout, this, &ZelkButton::poll_hover);
-    d->Pic2 = new PicturePanel(this);
-    d->Pic2->setObjectName(QStringLiteral("Pic2"));
-    d->Image2 = new ImageBox(d->Pic2);
-    d->Image2->setObjectName(QStringLiteral("Image2"));
+    d_->Label1->setBuddy(d_->Pic1);
+    d_->Image1 = new ImageBox(d_->Pic1);
+    d_->Image1->setObjectName(QStringLiteral("Image1"));
+    d_->Timer1 = new QTimer(this);
+    d_->Timer1->setObjectName(QStringLiteral("Timer1"));
+    d_->Timer1->setInterval(1);
+    connect(d_->Timer1, &QTimer::timeout, this, &ZelkButton::poll_hover);
+    d_->Pic2 = new PicturePanel(this);
+    d_->Pic2->setObjectName(QStringLiteral("Pic2"));
+    d_->Image2 = new ImageBox(d_->Pic2);
+    d_->Image2->setObjectName(QStringLiteral("Image2"));
 
-    setFocusProxy(d->Pic1);
+    setFocusProxy(d_->Pic1);
     setMouseTracking(true);
-    for (QWidget* part : std::array<QWidget*, 5>{d->Pic1, d->Label1, d->Image1, d->Pic2, d->Image2}) {
+    for (QWidget* part : std::array<QWidget*, 5>{d_->Pic1, d_->Label1, d_->Image1, d_->Pic2, d_->Image2}) {
         part->setMouseTracking(true);
         part->installEventFilter(this);
     }
-    d->size_caption();
-    d->place_parts();
+    d_->size_caption();
+    d_->place_parts();
 
-    resize(d->Pic1->size());
-    d->layout();
+    resize(d_->Pic1->size());
+    d_->layout();
 }
 
 ZelkButton::~ZelkButton() = default;
@@ -532,8 +532,8 @@ ZelkButton::~ZelkButton() = default;
 void ZelkButton::Refresh()
 {
     update();
-    d->Pic1->update();
-    d->Pic2->update();
+    d_->Pic1->update();
+    d_->Pic2->update();
 }
 
 // The handle of the window the control lives in; asking for a native window of its own would take
@@ -545,59 +545,59 @@ WId ZelkButton::hWnd() const
 
 QString ZelkButton::Caption() const
 {
-    return d->Caption;
+    return d_->Caption;
 }
 
 void ZelkButton::setCaption(const QString& vData)
 {
-    d->Caption = vData;
-    if (d->Label1->text() != vData) {
-        d->Label1->setText(vData);
-        d->size_caption();
-        d->layout();
+    d_->Caption = vData;
+    if (d_->Label1->text() != vData) {
+        d_->Label1->setText(vData);
+        d_->size_caption();
+        d_->layout();
     }
-    d->report("Caption");
+    d_->report("Caption");
 }
 
 QString ZelkButton::ToolTipText() const
 {
-    return d->ToolTipText;
+    return d_->ToolTipText;
 }
 
 void ZelkButton::setToolTipText(const QString& vData)
 {
-    d->ToolTipText = vData;
-    d->report("ToolTipText");
+    d_->ToolTipText = vData;
+    d_->report("ToolTipText");
 }
 
 qint32 ZelkButton::GradientStyle() const
 {
-    return d->GradientStyle;
+    return d_->GradientStyle;
 }
 
 void ZelkButton::setGradientStyle(qint32 vData)
 {
-    d->GradientStyle = vData;
+    d_->GradientStyle = vData;
     if (const auto modes = zelk::gradient_modes(vData)) {
-        d->FaceGradientMode = modes->face;
-        d->PanelGradientMode = modes->panel;
+        d_->FaceGradientMode = modes->face;
+        d_->PanelGradientMode = modes->panel;
     }
-    d->PaintFaces();
-    d->report("GradientStyle");
+    d_->PaintFaces();
+    d_->report("GradientStyle");
 }
 
 quint32 ZelkButton::ForeColor() const
 {
-    return d->ForeColor;
+    return d_->ForeColor;
 }
 
 void ZelkButton::setForeColor(quint32 vData)
 {
-    d->ForeColor = vData;
-    QPalette palette = d->Label1->palette();
+    d_->ForeColor = vData;
+    QPalette palette = d_->Label1->palette();
     palette.setColor(QPalette::WindowText, vb_color(vData));
-    d->Label1->setPalette(palette);
-    d->report("ForeColor");
+    d_->Label1->setPalette(palette);
+    d_->report("ForeColor");
 }
 
 QFont ZelkButton::Font() const
@@ -607,40 +607,40 @@ QFont ZelkButton::Font() const
 
 qint32 ZelkButton::Style() const
 {
-    return d->Style;
+    return d_->Style;
 }
 
 void ZelkButton::setStyle(qint32 vData)
 {
-    d->Style = vData;
-    d->layout();
-    d->report("Style");
+    d_->Style = vData;
+    d_->layout();
+    d_->report("Style");
 }
 
 qint32 ZelkButton::Appearance() const
 {
-    return d->Appearance;
+    return d_->Appearance;
 }
 
 void ZelkButton::setAppearance(qint32 vData)
 {
-    d->Appearance = vData;
-    d->PaintFaces();
-    setForeColor(d->PresetTextColor);
-    d->report("Appearance");
+    d_->Appearance = vData;
+    d_->PaintFaces();
+    setForeColor(d_->PresetTextColor);
+    d_->report("Appearance");
 }
 
 QPixmap ZelkButton::ButtonIcon() const
 {
-    return d->Image2->picture;
+    return d_->Image2->picture;
 }
 
 void ZelkButton::setButtonIcon(const QPixmap& NewButtonIcon)
 {
-    d->set_picture(d->Image1, NewButtonIcon);
-    d->set_picture(d->Image2, NewButtonIcon);
-    d->layout();
-    d->report("ButtonIcon");
+    d_->set_picture(d_->Image1, NewButtonIcon);
+    d_->set_picture(d_->Image2, NewButtonIcon);
+    d_->layout();
+    d_->report("ButtonIcon");
 }
 
 // The button's own switch: a disabled host window leaves it as it was set.
@@ -651,54 +651,54 @@ bool ZelkButton::Enabled() const
 
 quint32 ZelkButton::BackColorTop() const
 {
-    return d->BackColorTop;
+    return d_->BackColorTop;
 }
 
 void ZelkButton::setBackColorTop(quint32 vData)
 {
-    d->BackColorTop = vData;
-    d->TopChannels = zelk::channel_texts(qint32(vData));
-    d->layout();
-    d->report("BackColorTop");
+    d_->BackColorTop = vData;
+    d_->TopChannels = zelk::channel_texts(qint32(vData));
+    d_->layout();
+    d_->report("BackColorTop");
 }
 
 quint32 ZelkButton::BackColorBottom() const
 {
-    return d->BackColorBottom;
+    return d_->BackColorBottom;
 }
 
 void ZelkButton::setBackColorBottom(quint32 vData)
 {
-    d->BackColorBottom = vData;
-    d->BottomChannels = zelk::channel_texts(qint32(vData));
-    d->layout();
-    d->report("BackColorBottom");
+    d_->BackColorBottom = vData;
+    d_->BottomChannels = zelk::channel_texts(qint32(vData));
+    d_->layout();
+    d_->report("BackColorBottom");
 }
 
 quint32 ZelkButton::BorderColorTop() const
 {
-    return d->BorderColorTop;
+    return d_->BorderColorTop;
 }
 
 void ZelkButton::setBorderColorTop(quint32 vData)
 {
-    d->BorderColorTop = vData;
-    d->BorderColorTopText = QString::number(qint32(vData));
-    d->layout();
-    d->report("BorderColorTop");
+    d_->BorderColorTop = vData;
+    d_->BorderColorTopText = QString::number(qint32(vData));
+    d_->layout();
+    d_->report("BorderColorTop");
 }
 
 quint32 ZelkButton::BorderColorBottom() const
 {
-    return d->BorderColorBottom;
+    return d_->BorderColorBottom;
 }
 
 void ZelkButton::setBorderColorBottom(quint32 vData)
 {
-    d->BorderColorBottom = vData;
-    d->BorderColorBottomText = QString::number(qint32(vData));
-    d->layout();
-    d->report("BorderColorBottom");
+    d_->BorderColorBottom = vData;
+    d_->BorderColorBottomText = QString::number(qint32(vData));
+    d_->layout();
+    d_->report("BorderColorBottom");
 }
 
 namespace {
@@ -722,7 +722,7 @@ void ZelkButton::init_properties()
     setAppearance(8);
     setStyle(StyleInline);
     setCaption(DefaultCaption);
-    setForeColor(d->PresetTextColor);
+    setForeColor(d_->PresetTextColor);
     setFont(ambient_font(this));
     setEnabled(true);
     setBackColorTop(quint32(zelk::to_long(DefaultBackColorTop)));
@@ -734,19 +734,19 @@ void ZelkButton::init_properties()
 
 void ZelkButton::write_properties(PropertyStore& store) const
 {
-    store.write(QStringLiteral("Appearance"), d->Appearance, 0);
-    store.write(QStringLiteral("Style"), d->Style, 0);
-    store.write(QStringLiteral("Caption"), d->Caption, DefaultCaption);
-    store.write(QStringLiteral("ForeColor"), d->ForeColor, d->PresetTextColor);
+    store.write(QStringLiteral("Appearance"), d_->Appearance, 0);
+    store.write(QStringLiteral("Style"), d_->Style, 0);
+    store.write(QStringLiteral("Caption"), d_->Caption, DefaultCaption);
+    store.write(QStringLiteral("ForeColor"), d_->ForeColor, d_->PresetTextColor);
     store.write(QStringLiteral("Font"), Font(), ambient_font(this));
     store.write(QStringLiteral("ButtonIcon"), ButtonIcon(), QPixmap());
     store.write(QStringLiteral("Enabled"), Enabled(), true);
-    store.write(QStringLiteral("BackColorTop"), d->BackColorTop, DefaultBackColorTop);
-    store.write(QStringLiteral("BackColorBottom"), d->BackColorBottom, DefaultBackColorBottom);
-    store.write(QStringLiteral("BorderColorTop"), d->BorderColorTop, DefaultBorderColorTop);
-    store.write(QStringLiteral("BorderColorBottom"), d->BorderColorBottom, DefaultBorderColorBottom);
-    store.write(QStringLiteral("GradientStyle"), d->GradientStyle, qint16(0));
-    store.write(QStringLiteral("ToolTipText"), d->ToolTipText, QString());
+    store.write(QStringLiteral("BackColorTop"), d_->BackColorTop, DefaultBackColorTop);
+    store.write(QStringLiteral("BackColorBottom"), d_->BackColorBottom, DefaultBackColorBottom);
+    store.write(QStringLiteral("BorderColorTop"), d_->BorderColorTop, DefaultBorderColorTop);
+    store.write(QStringLiteral("BorderColorBottom"), d_->BorderColorBottom, DefaultBorderColorBottom);
+    store.write(QStringLiteral("GradientStyle"), d_->GradientStyle, qint16(0));
+    store.write(QStringLiteral("ToolTipText"), d_->ToolTipText, QString());
 }
 
 // The order carries meaning: the scheme first, so that a stored caption colour wins over the
@@ -759,7 +759,7 @@ void ZelkButton::read_properties(const PropertyStore& store)
     setAppearance(number("Appearance", 0));
     setStyle(number("Style", 0));
     setCaption(store.read(QStringLiteral("Caption"), DefaultCaption).toString());
-    setForeColor(quint32(number("ForeColor", d->PresetTextColor)));
+    setForeColor(quint32(number("ForeColor", d_->PresetTextColor)));
     const QFont ambient = ambient_font(this);
     setFont(font_of(store.read(QStringLiteral("Font"), ambient), ambient));
     setButtonIcon(picture_of(store.read(QStringLiteral("ButtonIcon"), QPixmap())));
@@ -782,20 +782,20 @@ void ZelkButton::paintEvent(QPaintEvent*)
 void ZelkButton::mousePressEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
-    d->RaiseByName(QStringLiteral("MouseDown"),
-                   d->mouse_arguments(zelk::mouse_buttons(event->button()), zelk::shift_state(event->modifiers()), at));
+    d_->RaiseByName(QStringLiteral("MouseDown"), d_->mouse_arguments(zelk::mouse_buttons(event->button()),
+                                                                     zelk::shift_state(event->modifiers()), at));
 }
 
 void ZelkButton::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
-    d->RaiseByName(QStringLiteral("MouseUp"),
-                   d->mouse_arguments(zelk::mouse_buttons(event->button()), zelk::shift_state(event->modifiers()), at));
+    d_->RaiseByName(QStringLiteral("MouseUp"), d_->mouse_arguments(zelk::mouse_buttons(event->button()),
+                                                                   zelk::shift_state(event->modifiers()), at));
 }
 
 void ZelkButton::mouseMoveEvent(QMouseEvent* event)
 {
-    d->move_step(zelk::mouse_buttons(event->buttons()), zelk::shift_state(event->modifiers()), event->position());
+    d_->move_step(zelk::mouse_buttons(event->buttons()), zelk::shift_state(event->modifiers()), event->position());
 }
 
 // The second press of a double click is not handled.
@@ -803,33 +803,33 @@ void ZelkButton::mouseDoubleClickEvent(QMouseEvent*) {}
 
 void ZelkButton::keyPressEvent(QKeyEvent* event)
 {
-    d->raise_characters(event->text());
+    d_->raise_characters(event->text());
 }
 
 void ZelkButton::resizeEvent(QResizeEvent*)
 {
-    d->layout();
+    d_->layout();
 }
 
 bool ZelkButton::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WindowBlocked:
-        d->window_blocked = true;
-        if (d->Timer1->isActive()) {
-            d->Timer1->stop();
-            d->poll_wait = Parts::PollWait::Unblock;
+        d_->window_blocked = true;
+        if (d_->Timer1->isActive()) {
+            d_->Timer1->stop();
+            d_->poll_wait = Parts::PollWait::Unblock;
         }
         break;
     case QEvent::WindowUnblocked:
-        d->window_blocked = false;
-        if (d->poll_wait == Parts::PollWait::Unblock)
-            d->resume_poll();
+        d_->window_blocked = false;
+        if (d_->poll_wait == Parts::PollWait::Unblock)
+            d_->resume_poll();
         break;
     case QEvent::Leave:
     case QEvent::Hide:
-        if (d->poll_wait == Parts::PollWait::Leave)
-            d->resume_poll();
+        if (d_->poll_wait == Parts::PollWait::Leave)
+            d_->resume_poll();
         break;
     default:
         break;
@@ -841,22 +841,22 @@ void ZelkButton::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     // Nothing to follow before the last part exists.
-    if (!d->Image2)
+    if (!d_->Image2)
         return;
     if (event->type() == QEvent::FontChange) {
-        d->Label1->setFont(font());
-        d->size_caption();
-        d->layout();
-        d->report("Font");
+        d_->Label1->setFont(font());
+        d_->size_caption();
+        d_->layout();
+        d_->report("Font");
     } else if (event->type() == QEvent::EnabledChange) {
-        d->layout();
-        d->report("Enabled");
+        d_->layout();
+        d_->report("Enabled");
     }
 }
 
 bool ZelkButton::eventFilter(QObject* watched, QEvent* event)
 {
-    const std::array<QWidget*, 5> parts{d->Pic1, d->Label1, d->Image1, d->Pic2, d->Image2};
+    const std::array<QWidget*, 5> parts{d_->Pic1, d_->Label1, d_->Image1, d_->Pic2, d_->Image2};
     const auto found = std::find(parts.begin(), parts.end(), watched);
     if (found == parts.end())
         return QWidget::eventFilter(watched, event);
@@ -869,18 +869,18 @@ bool ZelkButton::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
         if (!isEnabled())
             return false;
-        d->route_mouse(part, *static_cast<QMouseEvent*>(event));
+        d_->route_mouse(part, *static_cast<QMouseEvent*>(event));
         return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (part == d->Pic1 && isEnabled())
-            return d->route_key(*static_cast<QKeyEvent*>(event));
+        if (part == d_->Pic1 && isEnabled())
+            return d_->route_key(*static_cast<QKeyEvent*>(event));
         break;
     case QEvent::Shortcut:
         // The caption's access key clicks the button; a letter that several controls share
         // only moves the focus, as the label does by itself.
-        if (part == d->Label1 && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
-            d->RaiseByName(QStringLiteral("Click"), {});
+        if (part == d_->Label1 && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            d_->RaiseByName(QStringLiteral("Click"), {});
             return true;
         }
         break;
@@ -899,14 +899,14 @@ void ZelkButton::poll_hover()
         // On the button itself, where Qt will report the leave, with no mouse button held (which
         // holds the leave back until the release).
         if (underMouse() && rect().contains(at) && QGuiApplication::mouseButtons() == Qt::NoButton) {
-            d->Timer1->stop();
-            d->poll_wait = Parts::PollWait::Leave;
+            d_->Timer1->stop();
+            d_->poll_wait = Parts::PollWait::Leave;
         }
         return;
     }
-    d->Timer1->stop();
-    d->poll_wait = Parts::PollWait::Nothing;
-    d->RaiseByName(MouseOutName, {});
+    d_->Timer1->stop();
+    d_->poll_wait = Parts::PollWait::Nothing;
+    d_->RaiseByName(MouseOutName, {});
 }
 
 PropertyStore house_button_store(const QString& caption, double font_points, quint32 back_color_bottom,

@@ -92,7 +92,7 @@ private slots:
 
 private:
     struct Parts;
-    std::unique_ptr<Parts> d;
+    std::unique_ptr<Parts> d_;
 };
 
 // The stored properties that the program's buttons share (custom colours from white to the given

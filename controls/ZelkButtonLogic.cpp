@@ -162,13 +162,13 @@ qint16 key_code(int qt_key)
         return qint16(112 + (qt_key - Qt::Key_F1));
 
     // The Cyrillic letters in the order of their keys' Latin places, and those places.
-    static const QString cyrillic = QStringLiteral("ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮЁ");
-    static constexpr std::array<qint16, 33> places{'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', 219,
+    static const QString Cyrillic = QStringLiteral("ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮЁ");
+    static constexpr std::array<qint16, 33> Places{'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', 219,
                                                    221, 'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 186,
                                                    222, 'Z', 'X', 'C', 'V', 'B', 'N', 'M', 188, 190, 192};
     if (qt_key > 0x400 && qt_key < 0x500) {
-        const qsizetype at = cyrillic.indexOf(QChar(char16_t(qt_key)));
-        return at < 0 ? qint16(0) : places[std::size_t(at)];
+        const qsizetype at = Cyrillic.indexOf(QChar(char16_t(qt_key)));
+        return at < 0 ? qint16(0) : Places[std::size_t(at)];
     }
 
     switch (qt_key) {

@@ -8,7 +8,7 @@ namespace data_readers {
 
 namespace {
 
-const QString comment_mark = QStringLiteral("//");
+const QString CommentMark = QStringLiteral("//");
 
 } // namespace
 
@@ -19,7 +19,7 @@ QStringList read_data_lines(const QStringList& lines)
     data.reserve(lines.size());
     for (const QString& line : lines) {
         QString trimmed = basic::trim_spaces(line);
-        if (!trimmed.startsWith(comment_mark))
+        if (!trimmed.startsWith(CommentMark))
             data.append(std::move(trimmed));
     }
     return data;
@@ -33,7 +33,7 @@ QStringList read_records(const QStringList& lines)
         QString record;
         while (i < lines.size()) {
             const QString& line = lines.at(i++);
-            if (line.startsWith(comment_mark))
+            if (line.startsWith(CommentMark))
                 continue;
             if (basic::ucase(line) == QLatin1String("END"))
                 break;

@@ -24,22 +24,22 @@ QStringList read_records(const QStringList& lines);
 
 // How large a data file may be; a larger one is one that cannot be read.
 struct FileLimits {
-    qint64 bytes = fso::largest_data_file;
+    qint64 bytes = fso::LargestDataFile;
     qsizetype lines = std::numeric_limits<qsizetype>::max();
 };
 
 // The word and text files: real ones are a few kilobytes, and the words or text drawn from a file at
 // the limit still come within a moment.
-constexpr FileLimits data_file_limits{};
+constexpr FileLimits DataFileLimits{};
 // The names files: every line lands in each of the nine answer lists of the recall, so the count of
 // lines bounds the time the recall takes to open. A real one holds a few hundred names.
-constexpr FileLimits names_file_limits{qint64(128) * 1024, 5000};
+constexpr FileLimits NamesFileLimits{qint64(128) * 1024, 5000};
 
 // The lines of a file within the limits; nothing when it is missing, unreadable or larger.
 std::optional<QStringList> read_limited_lines(const QString& path, const FileLimits& limits);
 
 // The lines of a data file, or a message that names the file when it is missing, unreadable or
 // beyond its limits.
-Outcome<QStringList> load_data_file(const QString& path, const FileLimits& limits = data_file_limits);
+Outcome<QStringList> load_data_file(const QString& path, const FileLimits& limits = DataFileLimits);
 
 } // namespace data_readers

@@ -87,7 +87,7 @@ Outcome<QStringList> draw_words(const QStringList& data_lines, qint32 level, qin
 Outcome<QList<qint32>> draw_numbers(double bound, qint32 last, const rnd::Source& random)
 {
     // With |bound| at most 2^31 every floor(bound * r), r < 1, lies in the 32-bit range.
-    if (!(std::abs(bound) <= modMain::max_numbers_bound))
+    if (!(std::abs(bound) <= modMain::MaxNumbersBound))
         return Outcome<QList<qint32>>::failure(
             QStringLiteral("Наибольшее число в упражнении «Числа» (%1) слишком велико: числа должны "
                            "умещаться в пределы от -2147483648 до 2147483647.\n\nУкажите в опциях "

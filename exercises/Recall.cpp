@@ -13,12 +13,12 @@ namespace recall {
 
 QString taunt(int k)
 {
-    static const std::array<QString, 5> taunts = {
+    static const std::array<QString, 5> Taunts = {
         QStringLiteral("Не жульничай!"),     QStringLiteral("Думаешь самый шустрый!?"),
         QStringLiteral("Ах ты жулик!"),      QStringLiteral("Жульничать нехорошо!"),
         QStringLiteral("Хватит мухлевать!"),
     };
-    return taunts.at(static_cast<std::size_t>(std::clamp(k, 1, 5) - 1));
+    return Taunts.at(static_cast<std::size_t>(std::clamp(k, 1, 5) - 1));
 }
 
 QString draw_taunt(const rnd::Source& random)

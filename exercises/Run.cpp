@@ -16,7 +16,7 @@ struct ExerciseSettings {
     qint32 max_last;
     qint32 modMain::Settings::*time;
 };
-constexpr std::array<ExerciseSettings, LastExercise> exercise_settings{{
+constexpr std::array<ExerciseSettings, LastExercise> ExerciseTable{{
     {&modMain::Settings::SlovaObj, LastSlova, &modMain::Settings::SlovaTime},
     {&modMain::Settings::ChislaObj, LastSlova, &modMain::Settings::ChislaTime},
     {&modMain::Settings::PicObj, LastPic, &modMain::Settings::PicTime},
@@ -32,7 +32,7 @@ qint32 exercise_last(const modMain::Settings& s, qint32 n)
 {
     if (!is_exercise(n))
         return -1;
-    const ExerciseSettings& e = exercise_settings[std::size_t(n - 1)];
+    const ExerciseSettings& e = ExerciseTable[std::size_t(n - 1)];
     return exercise_material::last_index(s.*e.count, e.max_last);
 }
 
@@ -62,7 +62,7 @@ QString draw_faces(Run& run, const modMain::Settings& s, const MaterialFiles& fi
     run.men = basic::val(s.PicPol) == 1;
     run.NamesPath =
         files.data_folder + (run.men ? QStringLiteral("/men_names.txt") : QStringLiteral("/women_names.txt"));
-    const Outcome<QStringList> lines = data_readers::load_data_file(run.NamesPath, data_readers::names_file_limits);
+    const Outcome<QStringList> lines = data_readers::load_data_file(run.NamesPath, data_readers::NamesFileLimits);
     if (!lines.ok())
         return lines.error;
     const qint32 pictures = files.face_pictures ? files.face_pictures(run.men) : 0;
@@ -92,7 +92,7 @@ QString draw_text(Run& run, const MaterialFiles& files, const rnd::Source& rando
 
 qint32 exercise_time(const modMain::Settings& s, qint32 n)
 {
-    return is_exercise(n) ? s.*exercise_settings[std::size_t(n - 1)].time : 0;
+    return is_exercise(n) ? s.*ExerciseTable[std::size_t(n - 1)].time : 0;
 }
 
 Outcome<Run> make_run(qint32 n, const modMain::Settings& settings, const MaterialFiles& files,

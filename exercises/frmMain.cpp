@@ -463,7 +463,7 @@ void frmMain::form_load()
         // Another copy owns the help files and the settings: this one ends before it touches anything.
         message_box(QStringLiteral("Программа уже запущена!"), MsgButtons::Ok, MsgIcon::Exclamation,
                     QStringLiteral("Ошибка запуска"));
-        refused = true;
+        refused_ = true;
         unload();
         QCoreApplication::exit(0);
         return;
@@ -483,8 +483,8 @@ void frmMain::form_load()
     frInfo->show();
     frTime->hide();
 
-    TargetHeight = qint32(FormHeight);
-    set_form_size_twips(this, FormWidth, TargetHeight, Frame::FixedSingle);
+    TargetHeight_ = qint32(FormHeight);
+    set_form_size_twips(this, FormWidth, TargetHeight_, Frame::FixedSingle);
     centre_on_screen(this, FormWidth, FormHeight);
 
     show_caption(modMain::CurrentExercise);
@@ -505,7 +505,7 @@ void frmMain::prepare_help_file()
 
 void frmMain::form_unload(bool& cancel)
 {
-    if (!refused)
+    if (!refused_)
         cancel = End_Program() != 0;
     if (!cancel) {
         tmrTime->stop();
@@ -518,15 +518,15 @@ void frmMain::form_unload(bool& cancel)
 
 qint32 frmMain::End_Program()
 {
-    if (exiting)
+    if (exiting_)
         return 0;
     const MsgAnswer answer = message_box(QStringLiteral("Вы действительно хотите выйти?"), MsgButtons::YesNo,
                                          MsgIcon::Question, QStringLiteral("Выход"), this);
     if (answer != MsgAnswer::Yes) {
-        exiting = false;
+        exiting_ = false;
         return 1;
     }
-    exiting = true;
+    exiting_ = true;
     modTorvish::unload_all_forms();
     modMain::delete_help_work_copy();
     return 0;
@@ -551,7 +551,7 @@ void frmMain::mousePressEvent(QMouseEvent* event)
 void frmMain::tmrAnim_load_Timer()
 {
     tmrAnim_load->stop();
-    set_form_size_twips(this, FormWidth, TargetHeight, Frame::FixedSingle);
+    set_form_size_twips(this, FormWidth, TargetHeight_, Frame::FixedSingle);
 }
 
 // ---- Navigation and the other windows ----------------------------------------------------------
@@ -623,7 +623,7 @@ void frmMain::show_caption(qint32 n)
     lblInfo->setText(IdleHint);
     lblHide1->hide();
     lblHide2->hide();
-    state = RunState::Idle;
+    state_ = RunState::Idle;
     cmdBegin->hide();
     cmd->setCaption(CaptionStart);
     cmd->show();
@@ -639,7 +639,7 @@ void frmMain::cmd_Click()
             show_caption(n);
             return;
         }
-        state = RunState::Memorise;
+        state_ = RunState::Memorise;
         frTime->show();
         frInfo->hide();
         cmd->setCaption(CaptionShowResults);
@@ -649,7 +649,7 @@ void frmMain::cmd_Click()
         tmrTime_Timer();
     } else {
         cmd->setCaption(CaptionRepeat);
-        state = RunState::Results;
+        state_ = RunState::Results;
         check_execize(n);
     }
     lblHide1->show();
@@ -658,17 +658,17 @@ void frmMain::cmd_Click()
 
 void frmMain::tmrTime_Timer()
 {
-    if (state != RunState::Memorise)
+    if (state_ != RunState::Memorise)
         return;
     frTime->show();
     cmd->hide();
     frStatistik->hide();
-    if (current_run.TimeLeft == 0)
+    if (current_run_.TimeLeft == 0)
         begin_execize();
-    lblTime->setText(QString::number(current_run.TimeLeft) + QStringLiteral(" сек."));
+    lblTime->setText(QString::number(current_run_.TimeLeft) + QStringLiteral(" сек."));
     // A negative time counts on for ever; at the smallest value the counter can hold it stays.
-    if (current_run.TimeLeft > std::numeric_limits<qint32>::min())
-        --current_run.TimeLeft;
+    if (current_run_.TimeLeft > std::numeric_limits<qint32>::min())
+        --current_run_.TimeLeft;
 }
 
 void frmMain::cmdBegin_Click()
@@ -684,9 +684,9 @@ void frmMain::cmdBegin_Click()
 // after the run was ended meanwhile, changes nothing.
 void frmMain::begin_execize()
 {
-    if (state != RunState::Memorise)
+    if (state_ != RunState::Memorise)
         return;
-    state = RunState::Recall;
+    state_ = RunState::Recall;
     frTime->hide();
     cmd->show();
     cmdBegin->hide();
@@ -768,15 +768,15 @@ bool frmMain::show_job(qint16 n)
         message_box(run.error, MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Ошибка"), this);
         return false;
     }
-    current_run = std::move(run.value);
+    current_run_ = std::move(run.value);
 
-    switch (current_run.exercise) {
+    switch (current_run_.exercise) {
     case 1:
-        show_list_job(current_run.SlovaList, Qt::AlignRight);
+        show_list_job(current_run_.SlovaList, Qt::AlignRight);
         break;
     case 2: {
         QStringList numbers;
-        for (qint32 number : current_run.ChislaList)
+        for (qint32 number : current_run_.ChislaList)
             numbers.append(QString::number(number));
         show_list_job(numbers, Qt::AlignHCenter);
         break;
@@ -806,7 +806,7 @@ void frmMain::show_list_job(const QStringList& items, Qt::Alignment number_align
         txt[i]->hide();
         lblN[i]->hide();
     }
-    for (int j = 0; j <= current_run.last; ++j) {
+    for (int j = 0; j <= current_run_.last; ++j) {
         lblN[j]->setText(item_number(j));
         lblN[j]->setAlignment(number_alignment | Qt::AlignTop);
         set_text_colour(lblN[j], TextGrey);
@@ -830,13 +830,13 @@ void frmMain::show_faces_job()
         cmbName[k]->hide();
     }
     const frmRes* res = Form::instance<frmRes>();
-    const ImageList& pictures = current_run.men ? res->ilsMen() : res->ilsWomen();
-    for (int j = 0; j <= current_run.last; ++j) {
-        img[j]->setPixmap(pictures.picture(current_run.PicList.at(j)));
+    const ImageList& pictures = current_run_.men ? res->ilsMen() : res->ilsWomen();
+    for (int j = 0; j <= current_run_.last; ++j) {
+        img[j]->setPixmap(pictures.picture(current_run_.PicList.at(j)));
         img[j]->show();
     }
-    for (int k = 0; k <= current_run.last; ++k) {
-        lblImg[k]->setText(current_run.NamesList.at(k));
+    for (int k = 0; k <= current_run_.last; ++k) {
+        lblImg[k]->setText(current_run_.NamesList.at(k));
         set_text_colour(lblImg[k], TextGrey);
         lblImg[k]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         lblImg[k]->show();
@@ -864,8 +864,8 @@ void frmMain::show_text_job()
         txtFraza[i]->hide();
         lblNFaraza[i]->hide();
     }
-    txtText->setPlainText(current_run.TextFull);
-    for (int i = 0; i <= current_run.last; ++i)
+    txtText->setPlainText(current_run_.TextFull);
+    for (int i = 0; i <= current_run_.last; ++i)
         set_up_phrase_field(i);
     set_text_colour(txtText, TextGrey);
     place(txtText, 60, 15, 5295, 4590);
@@ -900,18 +900,18 @@ void frmMain::show_execize(qint32 n)
             }
         }
     }
-    if (n != current_run.exercise)
+    if (n != current_run_.exercise)
         return;
 
     // The answers are typed from the first field on, so the keyboard goes there.
-    const qint32 last = current_run.last;
+    const qint32 last = current_run_.last;
     QWidget* first = nullptr;
     if (n == 3) {
         // Every line of the file is a choice; should the file have gone meanwhile, the run's own
         // names still let the user answer.
         const std::optional<QStringList> lines =
-            data_readers::read_limited_lines(current_run.NamesPath, data_readers::names_file_limits);
-        const QStringList choices = recall::name_choices(lines ? *lines : current_run.NamesList);
+            data_readers::read_limited_lines(current_run_.NamesPath, data_readers::NamesFileLimits);
+        const QStringList choices = recall::name_choices(lines ? *lines : current_run_.NamesList);
         for (int i = 0; i <= last; ++i) {
             lblImg[i]->hide();
             cmbName[i]->show();
@@ -938,10 +938,10 @@ void frmMain::show_execize(qint32 n)
             first = fields[0];
     }
     if (n == 4) {
-        txtText->setVisible(current_run.TextHelp == 1);
+        txtText->setVisible(current_run_.TextHelp == 1);
         set_text_colour(txtText, TextGrey);
         place(txtText, 45, 4020, 5295, 585);
-        txtText->setPlainText(current_run.TextWithGaps);
+        txtText->setPlainText(current_run_.TextWithGaps);
         set_text_border(txtText, true);
     }
     if (last >= 0 && first)
@@ -951,15 +951,15 @@ void frmMain::show_execize(qint32 n)
 void frmMain::check_execize(qint32 n)
 {
     // Only the run on screen is marked; for another exercise the panel reads 0, 0 and 0%.
-    const bool marked = n == current_run.exercise;
+    const bool marked = n == current_run_.exercise;
     const std::span<QLineEdit* const> fields = answer_fields(n);
     QStringList answers;
-    for (int i = 0; marked && i <= current_run.last; ++i)
+    for (int i = 0; marked && i <= current_run_.last; ++i)
         answers.append(n == 3 ? cmbName[i]->currentText() : fields[i]->text());
-    const exercise_run::Result result = marked ? exercise_run::mark_run(current_run, answers) : exercise_run::Result{};
+    const exercise_run::Result result = marked ? exercise_run::mark_run(current_run_, answers) : exercise_run::Result{};
 
     if (marked && n == 4)
-        txtText->setPlainText(current_run.TextFull);
+        txtText->setPlainText(current_run_.TextFull);
     for (int i = 0; i < int(result.marks.size()); ++i) {
         const scoring::Mark& mark = result.marks.at(i);
         if (n == 3) {

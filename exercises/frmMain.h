@@ -46,10 +46,10 @@ public:
     // Marks the answers of exercise n and shows the result panel.
     void check_execize(qint32 n);
 
-    RunState run_state() const { return state; }
+    RunState run_state() const { return state_; }
     // The run on screen, or the last one shown; the next run that starts replaces it.
-    const exercise_run::Run& run() const { return current_run; }
-    bool execize_running() const { return state == RunState::Memorise || state == RunState::Recall; }
+    const exercise_run::Run& run() const { return current_run_; }
+    bool execize_running() const { return state_ == RunState::Memorise || state_ == RunState::Recall; }
 
     // The timer handlers, public so tests can drive the window without waiting.
     void tmrTime_Timer();
@@ -159,10 +159,10 @@ private:
     QTimer* tmrControl = nullptr;
     QTimer* tmrTime = nullptr;
 
-    RunState state = RunState::Idle;
-    exercise_run::Run current_run;
-    bool exiting = false;
+    RunState state_ = RunState::Idle;
+    exercise_run::Run current_run_;
+    bool exiting_ = false;
     // Set when the load step met another running copy: the program ends without its exit step.
-    bool refused = false;
-    qint32 TargetHeight = 0;
+    bool refused_ = false;
+    qint32 TargetHeight_ = 0;
 };

@@ -109,15 +109,15 @@ void frmHelp::build_controls()
 
     for (int i = 0; i < TopicCount; ++i) {
         const TopicRow& row = Topics[i];
-        links[i] = make_link(row.name, QString::fromUtf8(row.caption), row.top);
-        connect(links[i], &ClickLabel::Click, this, [this, i] { link_click(i); });
+        links_[i] = make_link(row.name, QString::fromUtf8(row.caption), row.top);
+        connect(links_[i], &ClickLabel::Click, this, [this, i] { link_click(i); });
     }
-    lblBegin = links[0];
-    lblInterfeis = links[1];
-    lblOptions = links[2];
-    lblMemory = links[3];
-    lblContact = links[4];
-    lblAuthors = links[5];
+    lblBegin = links_[0];
+    lblInterfeis = links_[1];
+    lblOptions = links_[2];
+    lblMemory = links_[3];
+    lblContact = links_[4];
+    lblAuthors = links_[5];
 
     for (const TopicRow& row : Topics) {
         QLabel*& bullet = imgN[row.bullet];
@@ -192,7 +192,7 @@ bool frmHelp::eventFilter(QObject* watched, QEvent* event)
 
 void frmHelp::link_click(int topic)
 {
-    ClickLabel* link = links[topic];
+    ClickLabel* link = links_[topic];
     mark_topic(link);
     lblNaz->setText(QLatin1Char(' ') + link->text());
     txtHelp->setPlainText(modMain::read_section(modMain::HelpWorkPath, link->text()));
@@ -200,7 +200,7 @@ void frmHelp::link_click(int topic)
 
 void frmHelp::mark_topic(ClickLabel* link)
 {
-    for (ClickLabel* each : links) {
+    for (ClickLabel* each : links_) {
         QFont font = each->font();
         font.setBold(each == link);
         each->setFont(font);

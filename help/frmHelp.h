@@ -53,5 +53,5 @@ private:
     ZelkButton* cmdExit = nullptr;
 
     // The six links in table order.
-    std::array<ClickLabel*, TopicCount> links{};
+    std::array<ClickLabel*, TopicCount> links_{};
 };

@@ -296,7 +296,7 @@ void frmOptions::form_load()
 {
     set_form_size_twips(this, FormWidth, FormHeight, Frame::FixedSingle);
     windows::set_up_secondary(this, FormWidth, FormHeight);
-    SelectedExercise = modMain::CurrentExercise;
+    SelectedExercise_ = modMain::CurrentExercise;
     for (QWidget* page : {frSlova, frChisla, frPic, frText}) {
         place(page, 90, 1710, 6540, 3030);
         set_back_colour(page, White);
@@ -308,7 +308,7 @@ void frmOptions::form_load()
                               QStringLiteral("3. Лица с именами"), QStringLiteral("4. Логически связанный текст")});
         cmbViborEx->setCurrentIndex(-1);
     }
-    cmbViborEx->setCurrentIndex(SelectedExercise - 1);
+    cmbViborEx->setCurrentIndex(SelectedExercise_ - 1);
 
     show_text(txtSlovaTime, TimeLength, QString::number(modMain::settings.SlovaTime));
     select_count(txtSlovaVsego, modMain::settings.SlovaObj);
@@ -331,17 +331,17 @@ void frmOptions::cmbViborEx_Click(int index)
 {
     if (index < 0)
         return;
-    SelectedExercise = index + 1;
+    SelectedExercise_ = index + 1;
     show_page();
 }
 
 void frmOptions::show_page()
 {
-    if (SelectedExercise >= 1 && SelectedExercise <= cmbViborEx->count())
-        lblNameEx->setText(cmbViborEx->itemText(SelectedExercise - 1));
+    if (SelectedExercise_ >= 1 && SelectedExercise_ <= cmbViborEx->count())
+        lblNameEx->setText(cmbViborEx->itemText(SelectedExercise_ - 1));
     const std::array<QWidget*, 4> pages{frSlova, frChisla, frPic, frText};
     for (size_t i = 0; i < pages.size(); ++i)
-        pages[i]->setVisible(qint32(i) + 1 == SelectedExercise);
+        pages[i]->setVisible(qint32(i) + 1 == SelectedExercise_);
     lblNameEx->setText(QStringLiteral(" ") + lblNameEx->text());
 }
 
@@ -392,7 +392,7 @@ void frmOptions::save_options()
         message_box(QStringLiteral("Не удалось сохранить настройки в файл \"%1\": файл больше %2 КБ и не может быть "
                                    "файлом настроек. Удалите или замените его.")
                         .arg(QDir::toNativeSeparators(modMain::OptionsPath))
-                        .arg(profile::largest_file / 1024),
+                        .arg(profile::LargestFile / 1024),
                     MsgButtons::Ok, MsgIcon::Critical, error_title, this);
         return;
     }

@@ -19,7 +19,7 @@ class frmOptions : public Form {
 public:
     explicit frmOptions(QWidget* parent = nullptr);
 
-    // Shows the page of SelectedExercise.
+    // Shows the page of SelectedExercise_.
     void show_page();
     // Tests the pages in order and stores each valid one; closes the dialog when all are stored.
     void save_options();
@@ -54,7 +54,7 @@ private:
     options_save::Pages page_inputs() const;
 
     // The exercise whose page is shown; never changes the main window's exercise.
-    qint32 SelectedExercise = 1;
+    qint32 SelectedExercise_ = 1;
 
     QLabel* imgLogo = nullptr;
     QLabel* lblCaption = nullptr;

@@ -35,8 +35,8 @@ struct Table {
 
 const Table& table()
 {
-    static const Table t;
-    return t;
+    static const Table Built;
+    return Built;
 }
 
 } // namespace

@@ -16,10 +16,10 @@ namespace {
 // A temporary file is named "<file>.velmora-" and six letters or digits, a name no user gives a
 // copy of their own ("options.ini.backup" has six letters too), so the start can remove leftovers
 // of a save cut short without touching anything else.
-constexpr char temporary_marker[] = ".velmora-";
-constexpr int temporary_tag_length = 6;
-constexpr int temporary_name_attempts = 100;
-constexpr mode_t new_file_mode = 0666; // narrowed by the umask
+constexpr char TemporaryMarker[] = ".velmora-";
+constexpr int TemporaryTagLength = 6;
+constexpr int TemporaryNameAttempts = 100;
+constexpr mode_t NewFileMode = 0666; // narrowed by the umask
 
 // A file or folder whose owner may not write it is read-only for the program, whoever runs it.
 bool marked_writable(const struct stat& st)
@@ -86,10 +86,10 @@ bool read_whole(int fd, qint64 size, QByteArray& bytes)
 
 QString temporary_name(const QString& path)
 {
-    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString name = path + QLatin1StringView(temporary_marker);
-    for (int i = 0; i < temporary_tag_length; ++i)
-        name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = path + QLatin1StringView(TemporaryMarker);
+    for (int i = 0; i < TemporaryTagLength; ++i)
+        name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
     return name;
 }
 
@@ -101,9 +101,9 @@ Replaced replace_through_temporary(const QString& path, const struct stat* old, 
 {
     QByteArray temporary;
     int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < temporary_name_attempts; ++attempt) {
+    for (int attempt = 0; fd < 0 && attempt < TemporaryNameAttempts; ++attempt) {
         temporary = QFile::encodeName(temporary_name(path));
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, new_file_mode);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NewFileMode);
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -207,7 +207,7 @@ bool create_fresh(const QString& path, const QByteArray& bytes)
         ::unlink(native.constData());
     }
 
-    Descriptor file(::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, new_file_mode));
+    Descriptor file(::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NewFileMode));
     if (!file.valid())
         return false;
     const bool ok = write_at(file.get(), 0, bytes) == bytes.size();
@@ -221,9 +221,9 @@ bool create_fresh(const QString& path, const QByteArray& bytes)
 void remove_leftovers(const QString& path)
 {
     const QFileInfo info(path);
-    const QString prefix = info.fileName() + QLatin1StringView(temporary_marker);
+    const QString prefix = info.fileName() + QLatin1StringView(TemporaryMarker);
     const QRegularExpression pattern(
-        QStringLiteral("^%1[A-Za-z0-9]{%2}$").arg(QRegularExpression::escape(prefix)).arg(temporary_tag_length));
+        QStringLiteral("^%1[A-Za-z0-9]{%2}$").arg(QRegularExpression::escape(prefix)).arg(TemporaryTagLength));
     const QDir folder = info.absoluteDir();
     for (const QString& name : folder.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
         if (!pattern.match(name).hasMatch())

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr const char* font_folder = "/usr/share/wine/fonts/";
-constexpr const char* tahoma_name = "Tahoma";
+constexpr const char* FontFolder = "/usr/share/wine/fonts/";
+constexpr const char* TahomaName = "Tahoma";
 
 struct Loaded {
     bool tried = false;
@@ -46,14 +46,14 @@ constexpr quint16 WeightToThicken = 600;
 
 QByteArray bold_face_to_thicken(QByteArray face)
 {
-    constexpr qsizetype directory = 12;
-    constexpr qsizetype record = 16;
-    if (face.size() < directory)
+    constexpr qsizetype Directory = 12;
+    constexpr qsizetype Record = 16;
+    if (face.size() < Directory)
         return face;
     auto* bytes = reinterpret_cast<uchar*>(face.data());
     const qsizetype tables = qFromBigEndian<quint16>(bytes + 4);
-    for (qsizetype i = 0; i < tables && directory + (i + 1) * record <= face.size(); ++i) {
-        uchar* entry = bytes + directory + i * record;
+    for (qsizetype i = 0; i < tables && Directory + (i + 1) * Record <= face.size(); ++i) {
+        uchar* entry = bytes + Directory + i * Record;
         if (std::memcmp(entry, Os2Tag, 4) != 0)
             continue;
         const qsizetype offset = qFromBigEndian<quint32>(entry + 8);
@@ -87,7 +87,7 @@ bool add_face(const QString& file, bool bold)
     } else {
         id = QFontDatabase::addApplicationFont(file);
     }
-    return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(tahoma_name));
+    return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(TahomaName));
 }
 
 } // namespace
@@ -103,15 +103,15 @@ bool load_fonts()
     bool ok = true;
     for (const bool bold : {false, true}) {
         const QLatin1String file(bold ? "tahomabd.ttf" : "tahoma.ttf");
-        if (!add_face(QString::fromLatin1(font_folder) + file, bold))
+        if (!add_face(QString::fromLatin1(FontFolder) + file, bold))
             ok = false;
     }
-    l.ok = ok || QFontDatabase::families().contains(QLatin1String(tahoma_name));
+    l.ok = ok || QFontDatabase::families().contains(QLatin1String(TahomaName));
     // The help window's subtitle asks for MS Sans Serif; without it that line falls back to Tahoma.
-    QFontDatabase::addApplicationFont(QString::fromLatin1(font_folder) + QLatin1String("ms_sans_serif.ttf"));
+    QFontDatabase::addApplicationFont(QString::fromLatin1(FontFolder) + QLatin1String("ms_sans_serif.ttf"));
     if (!l.ok) {
         // Windows asking for Tahoma then get the sans font rather than whatever the system picks.
-        QFont::insertSubstitution(QLatin1String(tahoma_name),
+        QFont::insertSubstitution(QLatin1String(TahomaName),
                                   QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     }
     return l.ok;
@@ -120,7 +120,7 @@ bool load_fonts()
 QString tahoma_family()
 {
     if (loaded().ok)
-        return QLatin1String(tahoma_name);
+        return QLatin1String(TahomaName);
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 

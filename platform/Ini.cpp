@@ -95,8 +95,8 @@ enum class ReadResult { Ok, Missing, Failed };
 // A UTF-8 byte-order mark, as an editor may put before the first line, read in code page 1251.
 const QString& utf8_mark()
 {
-    static const QString mark = cp1251::decode(QByteArrayLiteral("\xEF\xBB\xBF"));
-    return mark;
+    static const QString Mark = cp1251::decode(QByteArrayLiteral("\xEF\xBB\xBF"));
+    return Mark;
 }
 
 // The file's text without a leading UTF-8 mark, which is given back in mark so that a rewrite keeps it.
@@ -104,7 +104,7 @@ ReadResult read_text(const QString& file, QString& text, QString& mark)
 {
     if (!QFileInfo::exists(file))
         return ReadResult::Missing;
-    auto read = fso::read_all(file, profile::largest_file);
+    auto read = fso::read_all(file, profile::LargestFile);
     if (!read)
         return ReadResult::Failed;
     text = std::move(*read);
@@ -192,7 +192,7 @@ bool write_string(const QString& file, const QString& section, const QString& ke
     if (!fso::can_replace(file))
         return false;
 
-    static const QString crlf = QStringLiteral("\r\n");
+    static const QString Crlf = QStringLiteral("\r\n");
     QList<Line> lines = split_lines(text);
     const Place place = locate(lines, section_name, key_name);
     if (place.key >= 0) {
@@ -201,13 +201,13 @@ bool write_string(const QString& file, const QString& section, const QString& ke
     } else if (place.section >= 0) {
         Line& before = lines[place.insert_after];
         if (before.end.isEmpty())
-            before.end = crlf;
-        lines.insert(place.insert_after + 1, Line{key_name + u'=' + value, crlf});
+            before.end = Crlf;
+        lines.insert(place.insert_after + 1, Line{key_name + u'=' + value, Crlf});
     } else {
         if (!lines.isEmpty() && lines.back().end.isEmpty())
-            lines.back().end = crlf;
-        lines.append(Line{u'[' + section_name + u']', crlf});
-        lines.append(Line{key_name + u'=' + value, crlf});
+            lines.back().end = Crlf;
+        lines.append(Line{u'[' + section_name + u']', Crlf});
+        lines.append(Line{key_name + u'=' + value, Crlf});
     }
 
     QString out = mark;
@@ -221,7 +221,7 @@ bool write_string(const QString& file, const QString& section, const QString& ke
 bool is_too_large(const QString& file)
 {
     const QFileInfo info(file);
-    return info.isFile() && info.size() > largest_file;
+    return info.isFile() && info.size() > LargestFile;
 }
 
 } // namespace profile

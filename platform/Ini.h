@@ -11,7 +11,7 @@ namespace profile {
 // The largest settings file that is read or rewritten. A real one is a few hundred bytes; every read
 // and write takes the whole file, and at this size a save of the twelve settings stays well under a
 // second. A larger file reads as missing and is never rewritten.
-constexpr qint64 largest_file = qint64(1024) * 1024;
+constexpr qint64 LargestFile = qint64(1024) * 1024;
 
 // The value of the key, cut to buffer_size - 1 characters, or the default when the file, the
 // section or the key is missing.

@@ -12,13 +12,13 @@ namespace {
 
 // The runtime's linear congruential generator: a 24-bit state, each value the state over 2^24 in
 // single precision.
-constexpr std::uint32_t initial_state = 0x50000;
-constexpr std::uint32_t multiplier = 0x43FD43FD;
-constexpr std::uint32_t increment = 0xC39EC3;
-constexpr std::uint32_t state_mask = 0xFFFFFF;
+constexpr std::uint32_t InitialState = 0x50000;
+constexpr std::uint32_t Multiplier = 0x43FD43FD;
+constexpr std::uint32_t Increment = 0xC39EC3;
+constexpr std::uint32_t StateMask = 0xFFFFFF;
 
 struct Generator {
-    std::uint32_t state = initial_state;
+    std::uint32_t state = InitialState;
     QQueue<double> fed;
     int drawn = 0;
 };
@@ -35,7 +35,7 @@ void fold(std::int32_t high)
 {
     const std::int32_t mixed = ((high & 0xFFFF) ^ (high >> 16)) * 256;
     Generator& g = generator();
-    g.state = ((g.state & 0xFF0000FFu) | std::uint32_t(mixed)) & state_mask;
+    g.state = ((g.state & 0xFF0000FFu) | std::uint32_t(mixed)) & StateMask;
 }
 
 } // namespace
@@ -58,8 +58,8 @@ double next()
     ++g.drawn;
     if (!g.fed.isEmpty())
         return g.fed.dequeue();
-    g.state = (g.state * multiplier + increment) & state_mask;
-    return double(float(g.state) / float(state_mask + 1));
+    g.state = (g.state * Multiplier + Increment) & StateMask;
+    return double(float(g.state) / float(StateMask + 1));
 }
 
 Source program_source()
@@ -83,7 +83,7 @@ float seconds_since_midnight()
 void restart()
 {
     Generator& g = generator();
-    g.state = initial_state;
+    g.state = InitialState;
     g.fed.clear();
     g.drawn = 0;
 }

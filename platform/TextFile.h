@@ -11,12 +11,12 @@ namespace fso {
 
 // The largest file that the readers take unless told otherwise: the word and text files. A real one
 // is a few kilobytes; at this size a run's material still takes well under a second to draw.
-constexpr qint64 largest_data_file = qint64(4) * 1024 * 1024;
+constexpr qint64 LargestDataFile = qint64(4) * 1024 * 1024;
 
 bool file_exists(const QString& path);
 // Replaces the destination; the copy is left writable. False when the source is missing or larger
 // than max_bytes, or the copy cannot be written.
-bool copy_file(const QString& source, const QString& destination, qint64 max_bytes = largest_data_file);
+bool copy_file(const QString& source, const QString& destination, qint64 max_bytes = LargestDataFile);
 // False when there is no such file or it cannot be removed.
 bool delete_file(const QString& path);
 
@@ -25,7 +25,7 @@ bool delete_file(const QString& path);
 bool can_replace(const QString& path);
 
 // The whole text of a file; nothing when it cannot be read or holds more than max_bytes.
-std::optional<QString> read_all(const QString& path, qint64 max_bytes = largest_data_file);
+std::optional<QString> read_all(const QString& path, qint64 max_bytes = LargestDataFile);
 // Replaces the file's text completely; on any failure the old file stays byte for byte.
 bool write_all(const QString& path, const QString& text);
 // Makes a scratch file afresh: whatever stands at the name is removed first (a link is never
@@ -39,7 +39,7 @@ bool write_scratch(const QString& path, const QString& text);
 class TextStream {
 public:
     // Opens the file; ok() tells whether it could be read and held at most max_bytes.
-    explicit TextStream(const QString& path, qint64 max_bytes = largest_data_file);
+    explicit TextStream(const QString& path, qint64 max_bytes = LargestDataFile);
 
     bool ok() const { return ok_; }
     bool at_end_of_stream() const { return position_ >= text_.size(); }
@@ -53,6 +53,6 @@ private:
 };
 
 // Every line of a file, as TextStream reads them; nothing when the file cannot be read.
-std::optional<QStringList> read_lines(const QString& path, qint64 max_bytes = largest_data_file);
+std::optional<QStringList> read_lines(const QString& path, qint64 max_bytes = LargestDataFile);
 
 } // namespace fso

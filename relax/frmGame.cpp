@@ -114,12 +114,12 @@ frmGame::frmGame()
 
 QString frmGame::level_name(int level)
 {
-    static const std::array<QString, card_game::LevelCount> level_names{
+    static const std::array<QString, card_game::LevelCount> LevelNames{
         QStringLiteral("Исключительно легко"), QStringLiteral("Не так уж и просто"),
         QStringLiteral("Достаточно тяжело"),   QStringLiteral("Вообще невозможно"),
         QStringLiteral("Ты в своем уме!?"),
     };
-    return level_names.at(std::size_t(std::clamp(level, 0, card_game::LevelCount - 1)));
+    return LevelNames.at(std::size_t(std::clamp(level, 0, card_game::LevelCount - 1)));
 }
 
 void frmGame::build_controls()
@@ -255,10 +255,10 @@ void frmGame::form_activate()
 
 void frmGame::deal_cards()
 {
-    back_index = choices_.back_index;
+    back_index_ = choices_.back_index;
     back_picture_ = choices_.back;
     if (back_picture_.isNull())
-        back_picture_ = QPixmap(QStringLiteral(":/pictures/cards/back_%1.png").arg(back_index + 1));
+        back_picture_ = QPixmap(QStringLiteral(":/pictures/cards/back_%1.png").arg(back_index_ + 1));
     if (back_picture_.isNull())
         back_picture_ = substitute_picture(QString(), LinkBlue);
 

@@ -98,7 +98,7 @@ private:
     card_game::CardGame game_;
     ImageList ImageList1;
     QPixmap back_picture_;
-    qint16 back_index = 0;
+    qint16 back_index_ = 0;
     std::array<card_game::Look, card_game::CardCount> shown_{};
     std::array<bool, card_game::CardCount> shown_valid_{};
     // Counts the games dealt and left, so a step interrupted by leaving never touches the next one.

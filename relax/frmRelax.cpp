@@ -81,14 +81,14 @@ void frmRelax::build_controls()
         Frame1[i]->setFont(fonts::tahoma(OptionPoints, true));
         set_text_colour(Frame1[i], DeepBlue);
         // Made first, so it lies under the frame's controls.
-        frame_lines[i] =
+        frame_lines_[i] =
             new EtchedFrame(Frame1[i], indexed_name("Frame1_lines", i), QString::fromUtf8(frame_captions[i]));
     }
     place(Frame1[0], 150, 2250, 3150, 2190);
     place(Frame1[2], 3465, 2250, 3345, 2190);
     place(Frame1[1], 2700, 4620, 4110, 1185);
     for (int i = 0; i < 3; ++i)
-        frame_lines[i]->setGeometry(Frame1[i]->rect());
+        frame_lines_[i]->setGeometry(Frame1[i]->rect());
 
     // Option buttons of one frame share a parent, which makes them one exclusive group.
     const auto make_option = [](QWidget* frame, const QString& caption, const QString& name) {

@@ -41,7 +41,7 @@ private:
     std::array<QLabel*, 2> lin1{};
     QLabel* lbl = nullptr;
     std::array<QWidget*, 3> Frame1{};
-    std::array<EtchedFrame*, 3> frame_lines{};
+    std::array<EtchedFrame*, 3> frame_lines_{};
     std::array<QRadioButton*, 3> Option1{};
     std::array<ClickLabel*, 3> Image2{};
     std::array<QRadioButton*, 5> Option3{};

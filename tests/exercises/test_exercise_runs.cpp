@@ -473,7 +473,7 @@ void TestExerciseRuns::missing_material_keeps_the_exercise_idle_data()
                                         << "men_names.txt";
     QTest::newRow("fewer names than faces") << 3 << "men_names.txt" << lines({"Иван", "", "Пётр"}) << "men_names.txt";
     QTest::newRow("names file of more lines than the recall lists take")
-        << 3 << "men_names.txt" << many_names(int(data_readers::names_file_limits.lines) + 1) << "men_names.txt";
+        << 3 << "men_names.txt" << many_names(int(data_readers::NamesFileLimits.lines) + 1) << "men_names.txt";
     QTest::newRow("names file larger than a names file")
         << 3 << "men_names.txt"
         << lines(many_names(20).split(QStringLiteral("\r\n")) << QStringLiteral("//") + QString(128 << 10, u'И'))
@@ -688,7 +688,7 @@ void TestExerciseRuns::bold_text_stays_inside_its_labels()
 // recall list.
 void TestExerciseRuns::names_file_at_its_limit_fills_every_recall_list()
 {
-    const int count = int(data_readers::names_file_limits.lines);
+    const int count = int(data_readers::NamesFileLimits.lines);
     h->folder->write_text("texts/men_names.txt", many_names(count));
     start(3);
     QCOMPARE(h->window->run_state(), State::Memorise);
@@ -706,7 +706,7 @@ void TestExerciseRuns::names_file_grown_past_its_limit_leaves_the_run_its_names(
 {
     h->folder->write_text("texts/men_names.txt", many_names(20));
     start(3);
-    h->folder->write_text("texts/men_names.txt", many_names(int(data_readers::names_file_limits.lines) + 1));
+    h->folder->write_text("texts/men_names.txt", many_names(int(data_readers::NamesFileLimits.lines) + 1));
     recall();
     QStringList expected = h->window->run().NamesList;
     expected.append(QString());

@@ -282,8 +282,8 @@ void TestIni::huge_file_is_neither_read_nor_rewritten()
 void TestIni::file_at_the_size_limit_is_read_and_rewritten()
 {
     QByteArray bytes("[s]\r\nk=1\r\n;");
-    bytes += QByteArray(profile::largest_file - bytes.size() - 2, 'x') + "\r\n";
-    QCOMPARE(bytes.size(), profile::largest_file);
+    bytes += QByteArray(profile::LargestFile - bytes.size() - 2, 'x') + "\r\n";
+    QCOMPARE(bytes.size(), profile::LargestFile);
     dir_.write(QStringLiteral("limit.ini"), bytes);
     const QString path = dir_.file(QStringLiteral("limit.ini"));
     QVERIFY(!profile::is_too_large(path));

@@ -189,8 +189,8 @@ void TestTextFile::read_stops_at_the_size_limit_data()
     QTest::addColumn<qint64>("size");
     QTest::addColumn<qint64>("limit");
     QTest::addColumn<bool>("read");
-    QTest::newRow("data file at its limit") << fso::largest_data_file << fso::largest_data_file << true;
-    QTest::newRow("data file one byte over") << fso::largest_data_file + 1 << fso::largest_data_file << false;
+    QTest::newRow("data file at its limit") << fso::LargestDataFile << fso::LargestDataFile << true;
+    QTest::newRow("data file one byte over") << fso::LargestDataFile + 1 << fso::LargestDataFile << false;
     QTest::newRow("smaller limit, at it") << qint64(1000) << qint64(1000) << true;
     QTest::newRow("smaller limit, one byte over") << qint64(1001) << qint64(1000) << false;
     QTest::newRow("empty file") << qint64(0) << qint64(0) << true;
