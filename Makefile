@@ -38,7 +38,7 @@ tidy: build
 		'$(CURDIR)/(platform|app|controls|exercises|options|help|relax)/' >build/tidy.log 2>&1 \
 		|| { grep -A3 'warning:\|error:' build/tidy.log; echo 'clang-tidy: see build/tidy.log'; exit 1; }
 
-test: test-plain test-sanitize tidy
+test: test-plain tidy test-sanitize
 
 format:
 	cmake --build build --target format
