@@ -1,5 +1,7 @@
 #include "platform/Fonts.h"
 
+#include "platform/BoldFace.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -33,57 +35,22 @@ Loaded& loaded()
     return l;
 }
 
-// Wine's Tahoma Bold carries its bold strokes only in the bitmaps embedded for a few pixel sizes,
-// which Qt does not use for smoothed text; its outlines are the regular face's, so Qt drew thin
-// letters at bold spacing. The face is registered marked as neither bold nor of bold weight (600,
-// still the closest to a bold request), so Qt thickens those outlines itself, and the text keeps
-// Tahoma Bold's advance widths. A face without an OS/2 table is registered as it is.
-constexpr char Os2Tag[] = "OS/2";
-constexpr qsizetype Os2WeightClass = 4;
-constexpr qsizetype Os2Selection = 62;
-constexpr quint16 SelectionBold = 0x20;
-constexpr quint16 WeightToThicken = 600;
-
-QByteArray bold_face_to_thicken(QByteArray face)
+QByteArray file_bytes(const QString& file)
 {
-    constexpr qsizetype Directory = 12;
-    constexpr qsizetype Record = 16;
-    if (face.size() < Directory)
-        return face;
-    auto* bytes = reinterpret_cast<uchar*>(face.data());
-    const qsizetype tables = qFromBigEndian<quint16>(bytes + 4);
-    for (qsizetype i = 0; i < tables && Directory + (i + 1) * Record <= face.size(); ++i) {
-        uchar* entry = bytes + Directory + i * Record;
-        if (std::memcmp(entry, Os2Tag, 4) != 0)
-            continue;
-        const qsizetype offset = qFromBigEndian<quint32>(entry + 8);
-        const qsizetype length = qFromBigEndian<quint32>(entry + 12);
-        if (length < Os2Selection + 2 || offset > face.size() - length)
-            return face;
-        uchar* table = bytes + offset;
-        qToBigEndian<quint16>(WeightToThicken, table + Os2WeightClass);
-        qToBigEndian<quint16>(qFromBigEndian<quint16>(table + Os2Selection) & ~SelectionBold, table + Os2Selection);
-        // The table's checksum in the directory, over its length padded to whole 32-bit words.
-        quint32 sum = 0;
-        for (qsizetype at = 0; at < length; at += 4) {
-            uchar word[4] = {};
-            std::memcpy(word, table + at, std::size_t(std::min<qsizetype>(4, length - at)));
-            sum += qFromBigEndian<quint32>(word);
-        }
-        qToBigEndian<quint32>(sum, entry + 4);
-        return face;
-    }
-    return face;
+    QFile source(file);
+    return source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
 }
 
-// Registers one face file; the bold one by way of the copy above. True when it gives Tahoma.
+// Registers one face file; the bold one as the copy that bold_face makes of it. True when it gives
+// Tahoma.
 bool add_face(const QString& file, bool bold)
 {
     int id = -1;
     if (bold) {
-        QFile source(file);
-        if (source.open(QIODevice::ReadOnly))
-            id = QFontDatabase::addApplicationFontFromData(bold_face_to_thicken(source.readAll()));
+        const QByteArray face = file_bytes(file);
+        if (!face.isEmpty())
+            id = QFontDatabase::addApplicationFontFromData(
+                bold_face::thickened(face, file_bytes(QString::fromLatin1(FontFolder) + QLatin1String("tahoma.ttf"))));
     } else {
         id = QFontDatabase::addApplicationFont(file);
     }

@@ -1,11 +1,15 @@
 #include "platform/Fonts.h"
 
+#include "platform/BoldFace.h"
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +35,34 @@ int dark_pixels(const QFont& font, const QString& text)
     return dark;
 }
 
+// The widest run of blank pixel columns between the first and the last stroke of the text, where a
+// column is blank when none of its pixels is darker than light grey.
+int widest_gap(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 20, metrics.height() + 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(10, 10 + metrics.ascent(), text);
+    painter.end();
+    int widest = 0;
+    int run = -1; // no stroke yet
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) < 192;
+        if (ink) {
+            widest = std::max(widest, run);
+            run = 0;
+        } else if (run >= 0) {
+            ++run;
+        }
+    }
+    return widest;
+}
+
 } // namespace
 
 class TestFonts : public QObject {
@@ -40,6 +72,10 @@ private slots:
     void tahoma_is_loaded_or_replaced();
     void bold_is_drawn_bold_data();
     void bold_is_drawn_bold();
+    void bold_words_have_no_gaps_data();
+    void bold_words_have_no_gaps();
+    void damaged_bold_face_is_left_as_it_is_data();
+    void damaged_bold_face_is_left_as_it_is();
 };
 
 // Windows ask for Tahoma; they get the real one from the Wine fonts, or the system sans font.
@@ -86,6 +122,61 @@ void TestFonts::bold_is_drawn_bold()
     for (const QPointF advance : face.advancesForGlyphIndexes(face.glyphIndexesForString(Sample)))
         face_width += advance.x();
     QCOMPARE(QFontMetricsF(bold).horizontalAdvance(Sample), face_width);
+}
+
+void TestFonts::bold_words_have_no_gaps_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QString>("word");
+    for (const double points : {8.25, 9.0, 9.75, 12.0, 15.75}) {
+        for (const char* word : {"Упражнение", "упражнения", "связанный", "Сложность", "Вообще"})
+            QTest::addRow("%s at %g", word, points) << points << QString::fromUtf8(word);
+    }
+}
+
+// A bold word reads as one word: no wider blank opens between its letters than in the regular
+// face, as it did after every wide letter ("Упраж нение") while the bold outlines were the
+// regular ones set in the wider bold advances.
+void TestFonts::bold_words_have_no_gaps()
+{
+    QFETCH(double, points);
+    QFETCH(QString, word);
+    if (!QFile::exists(QLatin1String(BoldFile)))
+        QSKIP("no Tahoma Bold here");
+    QVERIFY(fonts::load_fonts());
+    const int regular_gap = widest_gap(fonts::tahoma(points), word);
+    const int bold_gap = widest_gap(fonts::tahoma(points, true), word);
+    QVERIFY2(bold_gap <= regular_gap,
+             qPrintable(QStringLiteral("widest blank %1 px bold, %2 px regular").arg(bold_gap).arg(regular_gap)));
+}
+
+void TestFonts::damaged_bold_face_is_left_as_it_is_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<bool>("outlines_rebuilt");
+    QTest::newRow("empty") << qsizetype(0) << false;
+    QTest::newRow("header only") << qsizetype(12) << false;
+    QTest::newRow("cut in the table directory") << qsizetype(100) << false;
+    QTest::newRow("cut in the outlines") << qsizetype(20000) << false;
+    QTest::newRow("whole") << qsizetype(-1) << true;
+}
+
+// A bold face whose tables run past its end keeps its outlines as they are, read no further than
+// its end; only a whole face gets its widened ones.
+void TestFonts::damaged_bold_face_is_left_as_it_is()
+{
+    QFETCH(qsizetype, length);
+    QFETCH(bool, outlines_rebuilt);
+    QFile bold_file{QLatin1String(BoldFile)};
+    QFile regular_file(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    if (!bold_file.open(QIODevice::ReadOnly) || !regular_file.open(QIODevice::ReadOnly))
+        QSKIP("no Tahoma here");
+    const QByteArray whole = bold_file.readAll();
+    const QByteArray face = length < 0 ? whole : whole.first(length);
+    const QByteArray made = bold_face::thickened(face, regular_file.readAll());
+    QCOMPARE(made.size() != face.size(), outlines_rebuilt);
+    if (length >= 0 && length <= 100)
+        QCOMPARE(made, face);
 }
 
 QTEST_MAIN(TestFonts)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -25,7 +29,13 @@ inline QStringList bold_text_outside_its_label(const QWidget* window)
             flags |= Qt::TextWordWrap;
         // A button's caption sets the letter after "&" underlined instead of showing the "&".
         flags |= label->buddy() || label->text().contains(QLatin1Char('&')) ? Qt::TextShowMnemonic : 0;
-        const QRect inside = QRect(Margin, Margin, label->width(), label->height()).adjusted(-1, -1, 1, 1);
+        // A text that the layout makes wider than its label (the first exercise's title is 225 px in
+        // 224) is cut by the label at its own advance whatever the face; it must still end there.
+        const int width = label->wordWrap()
+                              ? label->width()
+                              : std::max(label->width(),
+                                         int(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(label->text()))));
+        const QRect inside = QRect(Margin, Margin, width, label->height()).adjusted(-1, -1, 1, 1);
         QImage image(label->width() + 2 * Margin, label->height() + 2 * Margin, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);

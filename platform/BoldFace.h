@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+
+// Wine's Tahoma Bold carries its bold strokes only in the bitmaps embedded for a few pixel sizes,
+// which Qt does not use for smoothed text: most of its outlines are byte for byte the regular
+// face's, set in the wider bold advances. Drawn as they stand, they are thin letters with a gap after
+// each wide one ("Упраж нение"). This makes the copy of the bold face that the program registers.
+namespace bold_face {
+
+// The bold face marked as neither bold nor of bold weight (600, still the closest to a bold
+// request), so that Qt thickens its outlines itself, and every outline that is the regular face's
+// centred in its bold advance, so that the extra width falls on both sides of the letter instead of
+// after it. The advance widths stay Tahoma Bold's own. Tables that cannot be read are left as they
+// are; a face that is not a TrueType file comes back unchanged.
+QByteArray thickened(QByteArray bold, const QByteArray& regular);
+
+} // namespace bold_face
