@@ -35,11 +35,9 @@ void prepare_help_files()
     } else {
         const CodeResult result = reverse_file(HelpPath, false);
         if (result != CodeResult::Done) {
+            // The stored file could not be coded and is still plain: the working copy is that text.
             message_box(code_file_message(result, HelpPath), MsgButtons::Ok, MsgIcon::Critical,
                         QStringLiteral("Ошибка"));
-            // The stored file could not be coded and is still plain: the working copy is that text.
-            fso::write_scratch(HelpWorkPath, plain);
-            return;
         }
     }
     // The working copy is written once, already decoded, as a new file of our own.

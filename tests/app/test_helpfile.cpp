@@ -370,32 +370,39 @@ void TestHelpFile::full_disk_at_start_keeps_the_stored_file_data()
 {
     QTest::addColumn<bool>("stored_plain");
     QTest::addColumn<int>("limit");
-    QTest::addColumn<QString>("message_end");
+    QTest::addColumn<QStringList>("message_ends");
     const QString coding = QStringLiteral(" не удалось записать, кодирование отменено");
     const QString copy = QStringLiteral(" не удалось записать, рабочая копия справки не создана");
-    QTest::newRow("plain file, no room") << true << 0 << coding;
-    QTest::newRow("plain file, room for half") << true << int(plain_help.size() / 2) << coding;
-    QTest::newRow("plain file, room for all but a byte") << true << int(plain_help.size() - 1) << coding;
-    QTest::newRow("coded file, no room for the copy") << false << int(plain_help.size() / 2) << copy;
+    QTest::newRow("plain file, no room") << true << 0 << QStringList{coding, copy};
+    QTest::newRow("plain file, room for half") << true << int(plain_help.size() / 2) << QStringList{coding, copy};
+    QTest::newRow("plain file, room for all but a byte")
+        << true << int(plain_help.size() - 1) << QStringList{coding, copy};
+    QTest::newRow("coded file, no room for the copy") << false << int(plain_help.size() / 2) << QStringList{copy};
 }
 
 // The first start codes a plain help file; on a full disk that must fail with the box and keep the
-// shipped file whole, not leave it empty or cut so that the help is lost for good.
+// shipped file whole, not leave it empty or cut so that the help is lost for good. A working copy
+// that cannot be made either is said too, rather than leaving the help empty without a word.
 void TestHelpFile::full_disk_at_start_keeps_the_stored_file()
 {
     QFETCH(bool, stored_plain);
     QFETCH(int, limit);
-    QFETCH(QString, message_end);
+    QFETCH(QStringList, message_ends);
     const ProgramFolder& folder = program->folder;
     const QByteArray stored = stored_plain ? plain_help : reversed(plain_help);
     folder.write(help, stored);
     const int result = run_with_file_size_limit(limit, [&] {
-        message_box_hook::answer_next(MsgAnswer::Ok);
+        for (qsizetype i = 0; i < message_ends.size(); ++i)
+            message_box_hook::answer_next(MsgAnswer::Ok);
         modMain::prepare_help_files();
         const auto shown = message_box_hook::take_shown();
-        if (shown.size() != 1)
+        if (shown.size() != message_ends.size())
             return 10 + int(shown.size());
-        return shown[0].text.endsWith(message_end) ? 0 : 2;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (!shown[i].text.endsWith(message_ends[i]))
+                return 2;
+        }
+        return 0;
     });
     QCOMPARE(result, 0);
     QCOMPARE(folder.read(help), stored);
