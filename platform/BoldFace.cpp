@@ -231,7 +231,7 @@ QByteArray widened(QByteArrayView outline, double factor)
     while (flags.size() < points) {
         if (at >= outline.size())
             return {};
-        const quint8 flag = quint8(outline[at++]);
+        const auto flag = quint8(outline[at++]);
         qsizetype times = 1;
         if (flag & Repeat) {
             if (at >= outline.size())
