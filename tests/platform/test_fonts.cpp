@@ -16,8 +16,8 @@ namespace {
 constexpr const char* BoldFile = "/usr/share/wine/fonts/tahomabd.ttf";
 const QString Sample = QStringLiteral("Упражнение: Результат упражнения: Логически не связанный текст");
 
-// The pixels darker than mid-grey where the text is drawn in black on white, unclipped.
-int dark_pixels(const QFont& font, const QString& text)
+// The text drawn in black on white, unclipped, with a margin all round.
+QImage drawn(const QFont& font, const QString& text)
 {
     const QFontMetrics metrics(font);
     QImage image(metrics.horizontalAdvance(text) + 20, metrics.height() + 20, QImage::Format_RGB32);
@@ -27,6 +27,13 @@ int dark_pixels(const QFont& font, const QString& text)
     painter.setPen(Qt::black);
     painter.drawText(10, 10 + metrics.ascent(), text);
     painter.end();
+    return image;
+}
+
+// The pixels darker than mid-grey where the text is drawn.
+int dark_pixels(const QFont& font, const QString& text)
+{
+    const QImage image = drawn(font, text);
     int dark = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
@@ -39,14 +46,7 @@ int dark_pixels(const QFont& font, const QString& text)
 // column is blank when none of its pixels is darker than light grey.
 int widest_gap(const QFont& font, const QString& text)
 {
-    const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(text) + 20, metrics.height() + 20, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(10, 10 + metrics.ascent(), text);
-    painter.end();
+    const QImage image = drawn(font, text);
     int widest = 0;
     int run = -1; // no stroke yet
     for (int x = 0; x < image.width(); ++x) {
