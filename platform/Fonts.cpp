@@ -41,19 +41,10 @@ QByteArray file_bytes(const QString& file)
     return source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
 }
 
-// Registers one face file; the bold one as the copy that bold_face makes of it. True when it gives
-// Tahoma.
-bool add_face(const QString& file, bool bold)
+// Registers one face from its bytes; true when it gives Tahoma.
+bool add_face(const QByteArray& face)
 {
-    int id = -1;
-    if (bold) {
-        const QByteArray face = file_bytes(file);
-        if (!face.isEmpty())
-            id = QFontDatabase::addApplicationFontFromData(
-                bold_face::thickened(face, file_bytes(QString::fromLatin1(FontFolder) + QLatin1String("tahoma.ttf"))));
-    } else {
-        id = QFontDatabase::addApplicationFont(file);
-    }
+    const int id = face.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(face);
     return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(TahomaName));
 }
 
@@ -67,12 +58,12 @@ bool load_fonts()
     if (l.tried)
         return l.ok;
     l.tried = true;
-    bool ok = true;
-    for (const bool bold : {false, true}) {
-        const QLatin1String file(bold ? "tahomabd.ttf" : "tahoma.ttf");
-        if (!add_face(QString::fromLatin1(FontFolder) + file, bold))
-            ok = false;
-    }
+    // The regular face is read once: it is registered, and the bold copy is made against it.
+    const QByteArray regular = file_bytes(QString::fromLatin1(FontFolder) + QLatin1String("tahoma.ttf"));
+    const QByteArray bold = file_bytes(QString::fromLatin1(FontFolder) + QLatin1String("tahomabd.ttf"));
+    const bool regular_added = add_face(regular);
+    const bool bold_added = !bold.isEmpty() && add_face(bold_face::thickened(bold, regular));
+    const bool ok = regular_added && bold_added;
     l.ok = ok || QFontDatabase::families().contains(QLatin1String(TahomaName));
     // The help window's subtitle asks for MS Sans Serif; without it that line falls back to Tahoma.
     QFontDatabase::addApplicationFont(QString::fromLatin1(FontFolder) + QLatin1String("ms_sans_serif.ttf"));
