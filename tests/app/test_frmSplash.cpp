@@ -48,9 +48,8 @@ void TestFrmSplash::cleanup()
 {
     windows::set_main_opener({});
     TestProgram::unload_all();
-    const int unexpected = message_box_hook::unexpected();
+    TestProgram::check_message_boxes();
     program.reset();
-    QCOMPARE(unexpected, 0);
 }
 
 // The start leaves the loading screen loaded, shown without an owner and stepping by itself.

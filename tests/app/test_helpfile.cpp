@@ -74,11 +74,8 @@ void TestHelpFile::init()
 // Every box a test expects it has answered; any other box is a fault.
 void TestHelpFile::cleanup()
 {
-    const int unexpected = message_box_hook::unexpected();
-    const int pending = message_box_hook::pending_answers();
+    TestProgram::check_message_boxes();
     program.reset();
-    QCOMPARE(unexpected, 0);
-    QCOMPARE(pending, 0);
 }
 
 void TestHelpFile::coding_twice_restores_the_file_data()

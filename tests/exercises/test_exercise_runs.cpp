@@ -107,11 +107,8 @@ void TestExerciseRuns::init()
 void TestExerciseRuns::cleanup()
 {
     rnd::clear_feed();
-    const int unexpected = message_box_hook::unexpected();
-    const int pending = message_box_hook::pending_answers();
+    TestProgram::check_message_boxes();
     h.reset();
-    QCOMPARE(unexpected, 0);
-    QCOMPARE(pending, 0);
 }
 
 void TestExerciseRuns::start(qint16 n)

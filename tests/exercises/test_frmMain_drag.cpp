@@ -141,9 +141,8 @@ void TestFrmMainDrag::cleanup()
     // A test that failed halfway leaves no button held for the next.
     for (const char* button : {"1", "2", "3"})
         QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QString::fromLatin1(button)});
-    const int unexpected = message_box_hook::unexpected();
+    TestProgram::check_message_boxes();
     h.reset();
-    QCOMPARE(unexpected, 0);
 }
 
 void TestFrmMainDrag::drag_with_any_button_moves_the_window_until_its_release_data()

@@ -32,11 +32,8 @@ void TestFrmMainExit::init()
 
 void TestFrmMainExit::cleanup()
 {
-    const int unexpected = message_box_hook::unexpected();
-    const int pending = message_box_hook::pending_answers();
+    TestProgram::check_message_boxes();
     h.reset();
-    QCOMPARE(unexpected, 0);
-    QCOMPARE(pending, 0);
 }
 
 void TestFrmMainExit::start_exit(const QString& way)

@@ -28,11 +28,8 @@ private:
 
 void TestFrmMainLoad::cleanup()
 {
-    const int unexpected = message_box_hook::unexpected();
-    const int pending = message_box_hook::pending_answers();
+    TestProgram::check_message_boxes();
     h.reset();
-    QCOMPARE(unexpected, 0);
-    QCOMPARE(pending, 0);
 }
 
 // Whatever form the stored help file has at start, afterwards it is coded and the working copy

@@ -46,13 +46,10 @@ void TestFrmMainRun::init()
 
 void TestFrmMainRun::cleanup()
 {
-    const int unexpected = message_box_hook::unexpected();
-    const int pending = message_box_hook::pending_answers();
+    TestProgram::check_message_boxes();
     h.reset();
     for (auto kind : {windows::Window::Options, windows::Window::Help, windows::Window::Relax})
         windows::set_opener(kind, nullptr);
-    QCOMPARE(unexpected, 0);
-    QCOMPARE(pending, 0);
 }
 
 void TestFrmMainRun::go_to(State state)

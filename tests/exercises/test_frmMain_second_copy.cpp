@@ -111,7 +111,7 @@ void TestFrmMainSecondCopy::second_copy_runs_its_loading_screen_then_ends_untouc
     QCOMPARE(QFileInfo(h.folder->file("texts/help.txt")).lastModified(), stored_time);
     QCOMPARE(h.folder->read("texts/help.txt_decode"), QByteArray("the first copy's working copy"));
     QCOMPARE(QDir(h.folder->file("texts")).entryList(QDir::Files), files_before);
-    QCOMPARE(message_box_hook::unexpected(), 0);
+    TestProgram::check_message_boxes();
 }
 
 int main(int argc, char* argv[])

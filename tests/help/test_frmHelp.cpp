@@ -121,11 +121,8 @@ void TestFrmHelp::cleanup()
 {
     TestProgram::unload_all();
     window = nullptr;
-    const int pending = message_box_hook::pending_answers();
-    const int unexpected = message_box_hook::unexpected();
+    TestProgram::check_message_boxes();
     program.reset();
-    QCOMPARE(pending, 0);
-    QCOMPARE(unexpected, 0);
 }
 
 // The stored file coded, as the program keeps it, and the plain working copy the main window made.

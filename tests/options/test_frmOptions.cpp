@@ -98,11 +98,8 @@ void TestFrmOptions::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     windows::clear_main();
     main.reset();
-    const int unexpected = message_box_hook::unexpected();
-    const int pending = message_box_hook::pending_answers();
+    TestProgram::check_message_boxes();
     program.reset();
-    QCOMPARE(unexpected, 0);
-    QCOMPARE(pending, 0);
 }
 
 frmOptions* TestFrmOptions::open()

@@ -189,11 +189,8 @@ void TestFrmGame::cleanup()
     windows::clear_main();
     TestProgram::unload_all();
     QVERIFY2(QGuiApplication::overrideCursor() == nullptr, "the hourglass outlived the game");
-    const int unexpected = message_box_hook::unexpected();
-    const int pending = message_box_hook::pending_answers();
+    TestProgram::check_message_boxes();
     program.reset();
-    QCOMPARE(unexpected, 0);
-    QCOMPARE(pending, 0);
 }
 
 // Shows the game as "Начать игру" would, without its modal loop, at the given difficulty.

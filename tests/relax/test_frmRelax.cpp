@@ -109,11 +109,8 @@ void TestFrmRelax::cleanup()
 {
     windows::clear_main();
     TestProgram::unload_all();
-    const int unexpected = message_box_hook::unexpected();
-    const int pending = message_box_hook::pending_answers();
+    TestProgram::check_message_boxes();
     program.reset();
-    QCOMPARE(unexpected, 0);
-    QCOMPARE(pending, 0);
 }
 
 frmRelax* TestFrmRelax::open_page()

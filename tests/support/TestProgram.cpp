@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QStringList>
 #include <QTest>
 
 namespace {
@@ -44,6 +45,22 @@ void TestProgram::unload_all()
         (*it)->unload();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString TestProgram::message_box_faults()
+{
+    QStringList faults;
+    if (const int unexpected = message_box_hook::unexpected(); unexpected > 0)
+        faults << QStringLiteral("%1 unexpected message box(es): no answer was queued for them").arg(unexpected);
+    if (const int pending = message_box_hook::pending_answers(); pending > 0)
+        faults << QStringLiteral("%1 expected message box(es) never came: their answers are still queued").arg(pending);
+    return faults.join(QStringLiteral("; "));
+}
+
+void TestProgram::check_message_boxes()
+{
+    const QString faults = message_box_faults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void click(QWidget* control)

@@ -8,7 +8,7 @@
 // What a test of the program's windows runs in: a program folder of its own, the settings at their
 // defaults with the first exercise current, windows that may all unload without ending the test,
 // and message boxes answered from the queue instead of shown. Made in a test's init (or at the start
-// of a test function) and dropped in its cleanup, which reads the box counts first.
+// of a test function) and dropped in its cleanup, which checks the boxes first.
 class TestProgram {
 public:
     explicit TestProgram(bool with_texts = true);
@@ -19,6 +19,15 @@ public:
     // Unloads every window the test left loaded, the last loaded first as the program's exit does,
     // answering the main window's exit question with Yes, and deletes them.
     static void unload_all();
+
+    // What went wrong with the message boxes of the test so far, in words: a box came that the test
+    // queued no answer for (an unexpected box), or an answer it queued is left for a box that never
+    // came. Empty when neither happened.
+    static QString message_box_faults();
+    // Fails the running test with those words, if there are any. A cleanup calls it before it drops
+    // the program, which forgets the counts; a failed check returns only from itself, so the
+    // cleanup still drops the program.
+    static void check_message_boxes();
 
     ProgramFolder folder;
 };
