@@ -41,7 +41,6 @@ constexpr int CardPitch = 600;
 constexpr int CardSize = 480;
 constexpr int PicturePx = 32;
 constexpr int FaceCount = 90;
-constexpr int BackCount = 5;
 
 // Every draw of the game reseeds from the clock first; the reseed keeps the sequence going.
 double game_draw()
@@ -255,12 +254,13 @@ void frmGame::form_activate()
 
 void frmGame::deal_cards()
 {
-    back_index_ = choices_.back_index;
-    back_picture_ = choices_.back;
-    if (back_picture_.isNull())
-        back_picture_ = QPixmap(QStringLiteral(":/pictures/cards/back_%1.png").arg(back_index_ + 1));
-    if (back_picture_.isNull())
-        back_picture_ = substitute_picture(QString(), LinkBlue);
+    // The backs show the page's picture; without one the shipped picture of the chosen back, and
+    // without that a plain card.
+    QPixmap& back = choices_.back;
+    if (back.isNull())
+        back = QPixmap(QStringLiteral(":/pictures/cards/back_%1.png").arg(choices_.back_index + 1));
+    if (back.isNull())
+        back = substitute_picture(QString(), LinkBlue);
 
     game_.new_game(card_game::deal_cards(choices_.picture_set, game_draw), choices_.level);
     shown_valid_.fill(false);
@@ -284,7 +284,7 @@ void frmGame::show_card(int p)
         QPixmap picture = ImageList1.picture(face);
         card->setPixmap(picture.isNull() ? substitute_picture(QString::number(face), White) : picture);
     } else {
-        card->setPixmap(back_picture_);
+        card->setPixmap(choices_.back);
     }
     card->show();
 }

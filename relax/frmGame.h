@@ -94,11 +94,10 @@ private:
     QTimer* Timer4 = nullptr;
     QTimer* Timer5 = nullptr;
 
+    // The settings page's last choices; a deal puts a picture in for a back the page had none of.
     GameChoices choices_;
     card_game::CardGame game_;
     ImageList ImageList1;
-    QPixmap back_picture_;
-    qint16 back_index_ = 0;
     std::array<card_game::Look, card_game::CardCount> shown_{};
     std::array<bool, card_game::CardCount> shown_valid_{};
     // Counts the games dealt and left, so a step interrupted by leaving never touches the next one.
