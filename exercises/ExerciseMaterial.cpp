@@ -1,5 +1,6 @@
 #include "exercises/ExerciseMaterial.h"
 
+#include "app/modMain.h"
 #include "platform/Basic.h"
 #include "platform/Random.h"
 

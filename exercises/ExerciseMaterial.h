@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/modMain.h"
 #include "exercises/Outcome.h"
 #include "platform/Random.h"
 
