@@ -192,10 +192,10 @@ bool frmHelp::eventFilter(QObject* watched, QEvent* event)
 
 void frmHelp::link_click(int topic)
 {
-    ClickLabel* link = links_[topic];
-    mark_topic(link);
-    lblNaz->setText(QLatin1Char(' ') + link->text());
-    txtHelp->setPlainText(modMain::read_section(modMain::HelpWorkPath, link->text()));
+    const QString caption = QString::fromUtf8(Topics[topic].caption);
+    mark_topic(links_[topic]);
+    lblNaz->setText(QLatin1Char(' ') + caption);
+    txtHelp->setPlainText(modMain::read_section(modMain::HelpWorkPath, caption));
 }
 
 void frmHelp::mark_topic(ClickLabel* link)
