@@ -1,5 +1,6 @@
-# Checks which folder includes which, by the table of ARCHITECTURE.md, and that no file of the
-# window-free library includes a window header. Run as a test:
+# Checks which folder includes which, by the table of ARCHITECTURE.md, that no code includes a window
+# of another folder but the picture store, and that no file of the window-free library includes a
+# window header. Run as a test:
 #   cmake -DSOURCE_DIR=<tree> -DLOGIC_SOURCES=<files> -DQT_CORE_HEADERS=<folder> -P CheckIncludes.cmake
 # LOGIC_SOURCES lists the files of velmora_logic (absolute, or relative to SOURCE_DIR); QT_CORE_HEADERS
 # is the folder of Qt Core's headers, the only Qt headers a logic file may include. Every broken
@@ -16,6 +17,10 @@ set(allowed_exercises app controls platform)
 set(allowed_options app controls platform)
 set(allowed_help app controls platform)
 set(allowed_relax app controls platform)
+# No code includes a window (a frm... header) of another folder: the windows reach each other
+# through windows::. Other folders may include one window, the picture store: it is loaded but never
+# shown, the loading screen loads it, and the main window draws its faces from it.
+set(shared_windows app/frmRes.h)
 # The executable's main() registers every window with the others, so it alone includes them all.
 set(wiring_file app/main.cpp)
 
@@ -47,9 +52,14 @@ foreach(folder IN LISTS code_folders)
             if(line MATCHES "#[ \t]*include[ \t]*\"([^\"/]+)/([^\"]+)\"")
                 set(target_folder ${CMAKE_MATCH_1})
                 set(header ${CMAKE_MATCH_1}/${CMAKE_MATCH_2})
-                if(NOT target_folder STREQUAL folder AND NOT file STREQUAL wiring_file
-                   AND NOT target_folder IN_LIST allowed_${folder})
-                    report("includes ${header}, but ${folder}/ may include only ${folder}/ ${allowed_${folder}}")
+                cmake_path(GET header FILENAME header_name)
+                if(NOT target_folder STREQUAL folder AND NOT file STREQUAL wiring_file)
+                    if(NOT target_folder IN_LIST allowed_${folder})
+                        report("includes ${header}, but ${folder}/ may include only ${folder}/ ${allowed_${folder}}")
+                    endif()
+                    if(header_name MATCHES "^frm.*\\.h$" AND NOT header IN_LIST shared_windows)
+                        report("includes the window ${header} of another folder; windows reach each other through windows::")
+                    endif()
                 endif()
                 if(logic_index GREATER -1 AND NOT header IN_LIST logic_files)
                     report("is window-free code but includes ${header}, which is not")

@@ -16,6 +16,9 @@ set(cases
     "a window includes another window|relax/Lone.cpp|no|\"exercises/frmMain.h\"|broken"
     "app includes a window|app/Lone.cpp|no|\"options/frmOptions.h\"|broken"
     "a window includes app, controls and platform|help/Lone.cpp|no|\"app/Windows.h\",\"controls/ZelkButton.h\",\"platform/Form.h\"|kept"
+    "a window includes the loading screen of app|options/Lone.cpp|no|\"app/frmSplash.h\"|broken"
+    "the main window includes the picture store|exercises/Lone.cpp|no|\"app/frmRes.h\"|kept"
+    "app includes its own windows|app/Lone.cpp|no|\"app/frmSplash.h\",\"app/frmRes.h\"|kept"
     "the program's main includes every window|app/main.cpp|no|\"exercises/frmMain.h\",\"relax/frmRelax.h\"|kept"
 )
 
