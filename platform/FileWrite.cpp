@@ -18,11 +18,12 @@
 
 namespace {
 
-// A temporary file is named "<file>.velmora-" and six letters or digits, a name no user gives a
-// copy of their own ("options.ini.backup" has six letters too), so the start can remove leftovers
-// of a save cut short without touching anything else.
-constexpr char TemporaryMarker[] = ".velmora-";
-constexpr int TemporaryTagLength = 6;
+// A temporary file is named "<file>.velmora-save-" and sixteen lower-case hexadecimal digits, a
+// name nobody gives a copy of their own ("options.ini.velmora-backup", "options.ini.velmora-old123"
+// are the kind a user picks), so the start can remove leftovers of a save cut short without touching
+// anything else.
+constexpr char TemporaryMarker[] = ".velmora-save-";
+constexpr int TemporaryTagLength = 16;
 constexpr int TemporaryNameAttempts = 100;
 constexpr mode_t NewFileMode = 0666; // narrowed by the umask
 // As many links as the kernel follows in one path before it gives up on a loop.
@@ -68,11 +69,8 @@ std::optional<QByteArray> end_of_links(QByteArray name)
 
 QByteArray temporary_name(const QByteArray& file)
 {
-    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray name = file + TemporaryMarker;
-    for (int i = 0; i < TemporaryTagLength; ++i)
-        name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
-    return name;
+    const QByteArray tag = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    return file + TemporaryMarker + QByteArray(TemporaryTagLength - tag.size(), '0') + tag;
 }
 
 enum class Replaced { Done, Failed, FolderRefused, RenameRefused };
@@ -226,7 +224,7 @@ void remove_leftovers(const QString& path)
 {
     const QFileInfo info(path);
     const QString prefix = info.fileName() + QLatin1StringView(TemporaryMarker);
-    const QRegularExpression pattern(QStringLiteral("^%1[A-Za-z0-9]{%2}$")
+    const QRegularExpression pattern(QStringLiteral("^%1[0-9a-f]{%2}$")
                                          .arg(QRegularExpression::escape(prefix), QString::number(TemporaryTagLength)));
     const QDir folder = info.absoluteDir();
     for (const QString& name : folder.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {

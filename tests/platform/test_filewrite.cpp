@@ -95,6 +95,7 @@ private slots:
     void file_mounted_on_its_own_is_saved_through_the_mount();
     void chain_of_links_is_written_through_to_its_end_data();
     void chain_of_links_is_written_through_to_its_end();
+    void save_cut_short_leaves_only_what_the_start_removes();
 };
 
 void TestFileWrite::in_place_save_failing_at_any_call_keeps_the_old_file_data()
@@ -271,6 +272,39 @@ void TestFileWrite::chain_of_links_is_written_through_to_its_end()
         for (const QString& name : QDir(dir.file(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System))
             QVERIFY2(!name.contains(QStringLiteral("velmora")), qPrintable(name));
     }
+}
+
+// A save killed half way leaves its temporary file, which the start removes; the names a user gives
+// copies of their own stay, even those close to it.
+void TestFileWrite::save_cut_short_leaves_only_what_the_start_removes()
+{
+    ProgramFolder dir(false);
+    const QString path = dir.file(QStringLiteral("options.ini"));
+    dir.write(QStringLiteral("options.ini"), "[s]\r\nk=1\r\n");
+    const QStringList own{"options.ini.velmora-backup",
+                          "options.ini.velmora-old123",
+                          "options.ini.velmora-save-",
+                          "options.ini.velmora-save-0123456789abcdef0",
+                          "options.ini.velmora-save-0123456789ABCDEF",
+                          "options.ini.velmora-save-backup-of-2024"};
+    for (const QString& name : own)
+        dir.write(name, "the user's own");
+    const int result = run_with_system_calls(
+        {SYS_fsync, SYS_fdatasync}, [](const SystemCall&) -> int { ::_exit(9); },
+        [&] { return file_write::replace(path, "[s]\r\nk=2\r\n") ? 1 : 0; });
+    QCOMPARE(result, 9);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& name : own)
+        left.removeOne(name);
+    left.removeOne(QStringLiteral("options.ini"));
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(left[0].startsWith(QStringLiteral("options.ini.velmora-save-")), qPrintable(left[0]));
+
+    file_write::remove_leftovers(path);
+    QVERIFY(!QFile::exists(dir.file(left[0])));
+    QCOMPARE(dir.read(QStringLiteral("options.ini")), QByteArray("[s]\r\nk=1\r\n"));
+    for (const QString& name : own)
+        QCOMPARE(dir.read(name), QByteArray("the user's own"));
 }
 
 QTEST_APPLESS_MAIN(TestFileWrite)
