@@ -71,6 +71,7 @@ private slots:
     void file_mounted_on_its_own_is_saved();
     void save_goes_through_a_chain_of_links_to_its_end_data();
     void save_goes_through_a_chain_of_links_to_its_end();
+    void save_never_takes_the_file_past_its_limit();
 
 private:
     frmOptions* open();
@@ -696,6 +697,19 @@ void TestFrmOptions::save_goes_through_a_chain_of_links_to_its_end()
     QCOMPARE(saved.contains("; mine\r\n"), !dangling);
     QCOMPARE(QFileInfo(modMain::OptionsPath).symLinkTarget(), QFileInfo(QString::fromUtf8(middle)).absoluteFilePath());
     QVERIFY(QFileInfo(QString::fromUtf8(middle)).isSymLink());
+}
+
+// "ОК" with a settings file already at its size limit is refused before anything is written, so
+// the file never grows past the limit and is not ignored at every later start.
+void TestFrmOptions::save_never_takes_the_file_past_its_limit()
+{
+    QByteArray full("[exercise1_slova]\r\n;");
+    full += QByteArray(1024 * 1024 - full.size() - 2, 'x') + "\r\n";
+    program->folder.write(QStringLiteral("options.ini"), full);
+    open();
+    control<QLineEdit>("txtSlovaTime")->setText(QStringLiteral("55"));
+    QCOMPARE(press_ok_and_see_the_save_fail(), 0);
+    QCOMPARE(program->folder.read(QStringLiteral("options.ini")), full);
 }
 
 QTEST_MAIN(TestFrmOptions)
