@@ -9,10 +9,12 @@
 namespace file_write {
 
 // Replaces the file's bytes. Where the folder may be written, the bytes go to a temporary file
-// beside it (the name followed by ".velmora-" and six letters or digits), which takes the old file's mode,
-// owner and group where the process may set them, is synced and renamed over the file. In a folder
-// marked read-only an existing file is rewritten in place instead, and put back as it was when the
-// rewrite fails. A link is written through to the file it names. False on any failure.
+// beside it (the name followed by ".velmora-save-" and sixteen lower-case hexadecimal digits), which
+// takes the old file's mode, owner and group where the process may set them, is synced and renamed
+// over the file. In a folder marked read-only, and for a file that nothing may be renamed over (a
+// file mounted on its own), an existing file is rewritten in place instead, and holds all of its old
+// bytes and its old length again when any step of the rewrite fails. A chain of links is written
+// through to the file at its end, which is made when it does not exist yet. False on any failure.
 bool replace(const QString& path, const QByteArray& bytes);
 
 // Makes a new regular file of the bytes after removing whatever stands at the name (a link is

@@ -215,6 +215,10 @@ bool write_string(const QString& file, const QString& section, const QString& ke
     for (const Line& line : lines)
         out += line.text + line.end;
 
+    // A file past the limit would read as missing at every start after this save, so the write is
+    // refused before anything is written. The code page has one byte a character.
+    if (out.size() > profile::LargestFile)
+        return false;
     return fso::write_all(file, out);
 }
 

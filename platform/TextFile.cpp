@@ -1,31 +1,28 @@
 #include "platform/TextFile.h"
 
 #include "platform/Cp1251.h"
+#include "platform/Descriptor.h"
 #include "platform/FileWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
-// The file's bytes in a buffer of the file's own size; nothing when it is not a regular file, cannot
-// be read or holds more than max_bytes.
+// The file's bytes; nothing when it is not a regular file, cannot be read or holds more than
+// max_bytes. The type and size are those of the file opened, not of whatever stood at the name a
+// moment before, and opening does not wait for a writer, so a FIFO put at the name cannot hold the
+// window (on a regular file the flag changes nothing).
 std::optional<QByteArray> read_bytes(const QString& path, qint64 max_bytes)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > max_bytes)
+    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    if (!file.valid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > max_bytes)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // One byte more than the file had tells a file that grew since it was measured.
-    const qint64 expected = file.size();
-    QByteArray bytes(qsizetype(expected + 1), Qt::Uninitialized);
-    const qint64 got = file.read(bytes.data(), expected + 1);
-    if (got < 0 || got > max_bytes || file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    bytes.resize(qsizetype(got));
-    return bytes;
+    return file.read_to_end(st.st_size, max_bytes);
 }
 
 // A file marked read-only is refused: the user marked it so that nothing writes it.

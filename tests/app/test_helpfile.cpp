@@ -413,16 +413,19 @@ void TestHelpFile::save_leftovers_are_removed_and_nothing_else_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("removed");
-    QTest::newRow("settings save") << "options.ini.velmora-a1B2c3" << true;
-    QTest::newRow("help coding") << "texts/help.txt.velmora-ZZ9yy8" << true;
-    QTest::newRow("five characters") << "options.ini.velmora-a1B2c" << false;
-    QTest::newRow("seven characters") << "options.ini.velmora-a1B2c3d" << false;
-    QTest::newRow("other characters") << "options.ini.velmora-a-B2c3" << false;
+    QTest::newRow("settings save") << "options.ini.velmora-save-0123456789abcdef" << true;
+    QTest::newRow("help coding") << "texts/help.txt.velmora-save-fedcba9876543210" << true;
+    QTest::newRow("fifteen digits") << "options.ini.velmora-save-0123456789abcde" << false;
+    QTest::newRow("seventeen digits") << "options.ini.velmora-save-0123456789abcdef0" << false;
+    QTest::newRow("capital digits") << "options.ini.velmora-save-0123456789ABCDEF" << false;
+    QTest::newRow("other characters") << "options.ini.velmora-save-0123456789abcdeg" << false;
     QTest::newRow("user's copy with a six-letter ending") << "options.ini.backup" << false;
-    QTest::newRow("another file's") << "texts/slova.txt.velmora-a1B2c3" << false;
-    QTest::newRow("help file's pattern beside options.ini") << "help.txt.velmora-a1B2c3" << false;
-    QTest::newRow("working copy's name") << "texts/help.txt_decode.velmora-a1B2c3" << false;
-    QTest::newRow("a folder of that name") << "options.ini.velmora-abcdef/" << false;
+    QTest::newRow("user's copy named after the program") << "options.ini.velmora-backup" << false;
+    QTest::newRow("user's old copy named after the program") << "options.ini.velmora-old123" << false;
+    QTest::newRow("another file's") << "texts/slova.txt.velmora-save-0123456789abcdef" << false;
+    QTest::newRow("help file's pattern beside options.ini") << "help.txt.velmora-save-0123456789abcdef" << false;
+    QTest::newRow("working copy's name") << "texts/help.txt_decode.velmora-save-0123456789abcdef" << false;
+    QTest::newRow("a folder of that name") << "options.ini.velmora-save-0123456789abcdef/" << false;
 }
 
 // A save cut short leaves its temporary file; the next start removes exactly those, and never a

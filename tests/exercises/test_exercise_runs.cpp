@@ -6,6 +6,7 @@
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
+#include "tests/support/SystemCallStops.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -16,6 +17,10 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTextEdit>
+
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using State = frmMain::RunState;
 
@@ -78,6 +83,8 @@ private slots:
     void missing_material_keeps_the_exercise_idle_data();
     void missing_material_keeps_the_exercise_idle();
     void missing_material_after_a_run_drops_its_results();
+    void data_file_changed_as_it_is_opened_is_not_read_data();
+    void data_file_changed_as_it_is_opened_is_not_read();
     void recall_gives_the_keyboard_to_the_first_answer_data();
     void recall_gives_the_keyboard_to_the_first_answer();
     void long_marks_stay_readable_in_their_box();
@@ -537,6 +544,46 @@ void TestExerciseRuns::missing_material_after_a_run_drops_its_results()
     QVERIFY(!h->shown("frSlova"));
     QVERIFY(!h->shown("frStatistik"));
     QCOMPARE(h->caption("cmd"), QStringLiteral("Начать упражнение"));
+}
+
+void TestExerciseRuns::data_file_changed_as_it_is_opened_is_not_read_data()
+{
+    QTest::addColumn<bool>("fifo"); // a FIFO put in its place, or the file grown to terabytes
+    QTest::newRow("grown far past its limit") << false;
+    QTest::newRow("a FIFO put in its place") << true;
+}
+
+// A words file swapped just as the run opens it is judged by what was opened: the run does not
+// start, with the box that says the file cannot be read, instead of an abort on a buffer of the
+// grown size or a window that waits for ever on a FIFO.
+void TestExerciseRuns::data_file_changed_as_it_is_opened_is_not_read()
+{
+    QFETCH(bool, fifo);
+    const QByteArray words = QFile::encodeName(h->folder->file("texts/slova.txt"));
+    const QByteArray made = QFile::encodeName(h->folder->file("texts/fifo"));
+    bool changed = false;
+    const int result = run_with_system_calls(
+        {SYS_openat},
+        [&](const SystemCall& call) {
+            if (!changed && opened_path(call) == words) {
+                changed =
+                    fifo ? ::mkfifo(made.constData(), 0600) == 0 && ::rename(made.constData(), words.constData()) == 0
+                         : ::truncate(words.constData(), off_t(2) << 40) == 0;
+            }
+            return 0;
+        },
+        [&] {
+            message_box_hook::answer_next(MsgAnswer::Ok);
+            start(1);
+            const QList<message_box_hook::Shown> shown = message_box_hook::take_shown();
+            if (!changed)
+                return 3;
+            if (shown.size() != 1 || !shown[0].text.startsWith(QStringLiteral("Не удалось прочитать файл данных")))
+                return 2;
+            return h->window->run_state() == State::Idle && !h->window->time_timer()->isActive() ? 0 : 1;
+        },
+        10000);
+    QCOMPARE(result, 0);
 }
 
 void TestExerciseRuns::recall_gives_the_keyboard_to_the_first_answer_data()

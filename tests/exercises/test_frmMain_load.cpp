@@ -71,18 +71,21 @@ void TestFrmMainLoad::missing_help_leaves_the_not_found_text_and_no_files()
     QCOMPARE(h->caption("cmd"), QStringLiteral("Начать упражнение"));
 }
 
-// The temporary files of saves cut short are removed when the window loads; a file of the user's
-// with a name close to theirs stays.
+// The temporary files of saves cut short are removed when the window loads; files of the user's
+// with names close to theirs stay, those named after the program included.
 void TestFrmMainLoad::leftovers_of_a_save_cut_short_are_removed_at_start()
 {
     h->write_help(MainWindowHarness::reversed(MainWindowHarness::help_text()));
-    h->folder->write("options.ini.velmora-x7Qk2Z", "[exercise1_slova]\r\n");
-    h->folder->write("texts/help.txt.velmora-0aB9zz", "partial");
-    h->folder->write("options.ini.backup", "the user's own copy");
+    h->folder->write("options.ini.velmora-save-3f09a1c2b4d5e6f7", "[exercise1_slova]\r\n");
+    h->folder->write("texts/help.txt.velmora-save-00000000deadbeef", "partial");
+    const QStringList own{"options.ini.backup", "options.ini.velmora-backup", "options.ini.velmora-old123"};
+    for (const QString& name : own)
+        h->folder->write(name, "the user's own copy");
     h->open();
-    QVERIFY(!QFile::exists(h->folder->file("options.ini.velmora-x7Qk2Z")));
-    QVERIFY(!QFile::exists(h->folder->file("texts/help.txt.velmora-0aB9zz")));
-    QCOMPARE(h->folder->read("options.ini.backup"), QByteArray("the user's own copy"));
+    for (const QString& name : own)
+        QCOMPARE(h->folder->read(name), QByteArray("the user's own copy"));
+    QVERIFY(!QFile::exists(h->folder->file("options.ini.velmora-save-3f09a1c2b4d5e6f7")));
+    QVERIFY(!QFile::exists(h->folder->file("texts/help.txt.velmora-save-00000000deadbeef")));
     QVERIFY(message_box_hook::take_shown().isEmpty());
 }
 

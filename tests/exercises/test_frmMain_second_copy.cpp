@@ -80,7 +80,7 @@ void TestFrmMainSecondCopy::second_copy_runs_its_loading_screen_then_ends_untouc
     const QByteArray coded = MainWindowHarness::reversed(MainWindowHarness::help_text());
     h.write_help(coded);
     h.folder->write("texts/help.txt_decode", "the first copy's working copy");
-    h.folder->write("texts/help.txt.velmora-Ab12Cd", "the first copy's recoding under way");
+    h.folder->write("texts/help.txt.velmora-save-0a1b2c3d4e5f6789", "the first copy's recoding under way");
     const QDateTime stored_time = QFileInfo(h.folder->file("texts/help.txt")).lastModified();
     const QStringList files_before = QDir(h.folder->file("texts")).entryList(QDir::Files);
     start_other_copy(h.folder->path());

@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/SystemCallStops.h"
 #include "tests/support/TestProgram.h"
 
 #include <QComboBox>
@@ -17,6 +18,12 @@
 #include <QTest>
 
 #include <memory>
+
+#include <cerrno>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +66,12 @@ private slots:
     void full_disk_keeps_every_setting_in_the_file();
     void file_refused_for_its_size_is_told_so();
     void writable_file_in_a_read_only_folder_is_saved();
+    void in_place_save_failing_at_any_step_keeps_the_file_data();
+    void in_place_save_failing_at_any_step_keeps_the_file();
+    void file_mounted_on_its_own_is_saved();
+    void save_goes_through_a_chain_of_links_to_its_end_data();
+    void save_goes_through_a_chain_of_links_to_its_end();
+    void save_never_takes_the_file_past_its_limit();
 
 private:
     frmOptions* open();
@@ -69,6 +82,9 @@ private:
     // The raw value of a key in options.ini (leading space kept), or nothing when it is absent.
     std::optional<QByteArray> written(const QByteArray& key) const;
     void expect_invalid_input_box();
+    // Presses "ОК" where the save is to fail; 0 when the one box said so and the dialog stayed open,
+    // as the result of a child process.
+    int press_ok_and_see_the_save_fail();
 
     std::unique_ptr<TestProgram> program;
     std::unique_ptr<MainStub> main;
@@ -134,6 +150,16 @@ std::optional<QByteArray> TestFrmOptions::written(const QByteArray& key) const
             return line.mid(key.size() + 1).chopped(line.endsWith('\r') ? 1 : 0);
     }
     return std::nullopt;
+}
+
+int TestFrmOptions::press_ok_and_see_the_save_fail()
+{
+    message_box_hook::answer_next(MsgAnswer::Ok);
+    press("cmdOk");
+    const QList<message_box_hook::Shown> shown = message_box_hook::take_shown();
+    if (shown.size() != 1 || !shown[0].text.startsWith(QStringLiteral("Не удалось сохранить настройки")))
+        return 2;
+    return dialog() && dialog()->isVisible() ? 0 : 3;
 }
 
 void TestFrmOptions::expect_invalid_input_box()
@@ -525,14 +551,8 @@ void TestFrmOptions::full_disk_keeps_every_setting_in_the_file()
 
     open();
     control<QLineEdit>("txtSlovaTime")->setText(QStringLiteral("55"));
-    const int result = run_with_file_size_limit(saved.size() * share / 100, [&] {
-        message_box_hook::answer_next(MsgAnswer::Ok);
-        press("cmdOk");
-        const QList<message_box_hook::Shown> shown = message_box_hook::take_shown();
-        if (shown.size() != 1 || !shown[0].text.startsWith(QStringLiteral("Не удалось сохранить настройки")))
-            return 2;
-        return dialog() && dialog()->isVisible() ? 0 : 3;
-    });
+    const int result =
+        run_with_file_size_limit(saved.size() * share / 100, [&] { return press_ok_and_see_the_save_fail(); });
     QCOMPARE(result, 0);
     QCOMPARE(program->folder.read(QStringLiteral("options.ini")), saved);
     QCOMPARE(QDir(program->folder.path()).entryList({QStringLiteral("options.ini*")}, QDir::Files | QDir::Hidden),
@@ -572,6 +592,121 @@ void TestFrmOptions::writable_file_in_a_read_only_folder_is_saved()
     QCOMPARE(written("SlovaTime"), QByteArray(" 55"));
     QCOMPARE(written("textHelp"), QByteArray(" 1"));
     QCOMPARE(captions.size(), 1);
+}
+
+void TestFrmOptions::in_place_save_failing_at_any_step_keeps_the_file_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::newRow("the write fails") << "write";
+    QTest::newRow("the sync of the new text fails") << "sync";
+    QTest::newRow("the cut to the new length fails") << "cut";
+    QTest::newRow("the sync after the cut fails") << "sync after the cut";
+    QTest::newRow("closing the file fails") << "close";
+}
+
+// "ОК" into a settings file that is saved in place (its folder read-only) on a failing disk: the user
+// is told, and the file keeps every byte it had, the notes at its end included, instead of a file
+// whose end became zero bytes while the box said the old one was kept.
+void TestFrmOptions::in_place_save_failing_at_any_step_keeps_the_file()
+{
+    QFETCH(QString, step);
+    const QByteArray old("[exercise1_slova]\r\nSlovaTime=    40\r\nSlovaObj= 19\r\nSlovaLevel= 2\r\n"
+                         "; my notes: keep this line\r\n");
+    program->folder.write(QStringLiteral("options.ini"), old);
+    open();
+    control<QLineEdit>("txtSlovaTime")->setText(QStringLiteral("55"));
+    bool cut = false;
+    const auto answer = [&](const SystemCall& call) {
+        if (step == QLatin1String("write"))
+            return ENOSPC;
+        if (step == QLatin1String("sync") || step == QLatin1String("close"))
+            return EIO;
+        if (call.number == SYS_ftruncate) {
+            cut = true;
+            return step == QLatin1String("cut") ? EIO : 0;
+        }
+        return call.number == SYS_fsync && cut ? ENOSPC : 0;
+    };
+    const std::vector<long> calls = step == QLatin1String("write")   ? std::vector<long>{SYS_pwrite64}
+                                    : step == QLatin1String("close") ? std::vector<long>{SYS_close}
+                                    : step == QLatin1String("sync")  ? std::vector<long>{SYS_fsync, SYS_fdatasync}
+                                                                     : std::vector<long>{SYS_ftruncate, SYS_fsync};
+    QVERIFY(QFile::setPermissions(program->folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const int result = run_with_system_calls(calls, answer, [&] { return press_ok_and_see_the_save_fail(); });
+    QFile::setPermissions(program->folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(result, 0);
+    QCOMPARE(program->folder.read(QStringLiteral("options.ini")), old);
+}
+
+// A settings file bound on its own into a container's folder cannot be renamed over; "ОК" saves into
+// it instead of failing every time.
+void TestFrmOptions::file_mounted_on_its_own_is_saved()
+{
+    constexpr int NoMount = 77;
+    const ProgramFolder outside(false);
+    outside.write(QStringLiteral("options.ini"), "[exercise1_slova]\r\nSlovaTime= 40\r\n");
+    program->folder.write(QStringLiteral("options.ini"), "");
+    open();
+    control<QLineEdit>("txtSlovaTime")->setText(QStringLiteral("55"));
+    const int result = run_in_child([&] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(QFile::encodeName(outside.file(QStringLiteral("options.ini"))).constData(),
+                    QFile::encodeName(modMain::OptionsPath).constData(), nullptr, MS_BIND, nullptr) != 0)
+            return NoMount;
+        press("cmdOk");
+        return dialog() == nullptr && message_box_hook::take_shown().isEmpty() ? 0 : 1;
+    });
+    if (result == NoMount)
+        QSKIP("only a process that may mount files can bind one");
+    QCOMPARE(result, 0);
+    const QByteArray saved = outside.read(QStringLiteral("options.ini"));
+    QVERIFY2(saved.contains("SlovaTime= 55\r\n") && saved.contains("textHelp= 1\r\n"), saved.constData());
+    QCOMPARE(QDir(program->folder.path()).entryList({QStringLiteral("options.ini*")}, QDir::Files | QDir::Hidden),
+             QStringList{"options.ini"});
+}
+
+void TestFrmOptions::save_goes_through_a_chain_of_links_to_its_end_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("to a settings file") << false;
+    QTest::newRow("to a file not made yet") << true;
+}
+
+// options.ini linked to a link to the real settings file: "ОК" saves into the real file and leaves
+// both links as they were; a chain that ends where no file is yet makes the file there.
+void TestFrmOptions::save_goes_through_a_chain_of_links_to_its_end()
+{
+    QFETCH(bool, dangling);
+    const ProgramFolder& folder = program->folder;
+    QVERIFY(QDir().mkpath(folder.file(QStringLiteral("profile"))));
+    if (!dangling)
+        folder.write(QStringLiteral("profile/real.ini"), "[exercise1_slova]\r\nSlovaTime= 40\r\n; mine\r\n");
+    const QByteArray link = QFile::encodeName(modMain::OptionsPath);
+    const QByteArray middle = QFile::encodeName(folder.file(QStringLiteral("l2")));
+    QVERIFY(::symlink("l2", link.constData()) == 0);
+    QVERIFY(::symlink("profile/real.ini", middle.constData()) == 0);
+    open();
+    control<QLineEdit>("txtSlovaTime")->setText(QStringLiteral("55"));
+    press("cmdOk");
+    QCOMPARE(dialog(), nullptr);
+    const QByteArray saved = folder.read(QStringLiteral("profile/real.ini"));
+    QVERIFY2(saved.contains("SlovaTime= 55\r\n") && saved.contains("textHelp= 1\r\n"), saved.constData());
+    QCOMPARE(saved.contains("; mine\r\n"), !dangling);
+    QCOMPARE(QFileInfo(modMain::OptionsPath).symLinkTarget(), QFileInfo(QString::fromUtf8(middle)).absoluteFilePath());
+    QVERIFY(QFileInfo(QString::fromUtf8(middle)).isSymLink());
+}
+
+// "ОК" with a settings file already at its size limit is refused before anything is written, so
+// the file never grows past the limit and is not ignored at every later start.
+void TestFrmOptions::save_never_takes_the_file_past_its_limit()
+{
+    QByteArray full("[exercise1_slova]\r\n;");
+    full += QByteArray(1024 * 1024 - full.size() - 2, 'x') + "\r\n";
+    program->folder.write(QStringLiteral("options.ini"), full);
+    open();
+    control<QLineEdit>("txtSlovaTime")->setText(QStringLiteral("55"));
+    QCOMPARE(press_ok_and_see_the_save_fail(), 0);
+    QCOMPARE(program->folder.read(QStringLiteral("options.ini")), full);
 }
 
 QTEST_MAIN(TestFrmOptions)

@@ -35,6 +35,8 @@ private slots:
     void failed_write_keeps_the_old_file();
     void huge_file_is_neither_read_nor_rewritten();
     void file_at_the_size_limit_is_read_and_rewritten();
+    void write_never_takes_the_file_past_its_limit_data();
+    void write_never_takes_the_file_past_its_limit();
     void writable_file_in_a_read_only_folder_is_written_in_place();
     void full_disk_keeps_the_old_file_data();
     void full_disk_keeps_the_old_file();
@@ -294,6 +296,50 @@ void TestIni::file_at_the_size_limit_is_read_and_rewritten()
     dir_.write(QStringLiteral("limit.ini"), bytes + 'x');
     QVERIFY(profile::is_too_large(path));
     QVERIFY(!profile::write_string(path, "s", "k", "3"));
+}
+
+void TestIni::write_never_takes_the_file_past_its_limit_data()
+{
+    QTest::addColumn<qint64>("short_of_limit"); // how far the file's size lies below the limit
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a new key in a file at the limit") << qint64(0) << "s"
+                                                      << "new"
+                                                      << "1" << false;
+    QTest::newRow("a longer value in a file at the limit") << qint64(0) << "s"
+                                                           << "k"
+                                                           << "12" << false;
+    QTest::newRow("a new section near the limit") << qint64(9) << "t"
+                                                  << "x"
+                                                  << "1" << false;
+    QTest::newRow("a longer value that ends at the limit") << qint64(1) << "s"
+                                                           << "k"
+                                                           << "12" << true;
+}
+
+// A write whose file would pass the limit is refused before anything is written, so the file is
+// never left too large to be read at the next start; a write that ends at the limit goes through.
+void TestIni::write_never_takes_the_file_past_its_limit()
+{
+    QFETCH(qint64, short_of_limit);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, written);
+    QByteArray bytes("[s]\r\nk=1\r\n;");
+    bytes += QByteArray(profile::LargestFile - short_of_limit - bytes.size() - 2, 'x') + "\r\n";
+    dir_.write(QStringLiteral("full.ini"), bytes);
+    const QString path = dir_.file(QStringLiteral("full.ini"));
+    QCOMPARE(profile::write_string(path, section, key, value), written);
+    const QByteArray after = dir_.read(QStringLiteral("full.ini"));
+    if (written) {
+        QCOMPARE(after.size(), profile::LargestFile);
+        QCOMPARE(profile::get_string(path, section, key, QString(), 255), value);
+    } else {
+        QCOMPARE(after, bytes);
+    }
 }
 
 // An installed program may open only its settings file to the user: the file is saved in place

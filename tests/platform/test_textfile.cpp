@@ -7,8 +7,12 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PlantedLink.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/SystemCallStops.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 class TestTextFile : public QObject {
@@ -35,6 +39,8 @@ private slots:
     void scratch_write_replaces_a_link_without_touching_its_target_data();
     void scratch_write_replaces_a_link_without_touching_its_target();
     void scratch_write_cut_short_leaves_no_file();
+    void read_is_bounded_by_the_file_opened_data();
+    void read_is_bounded_by_the_file_opened();
 
 private:
     ProgramFolder dir_{false};
@@ -306,6 +312,72 @@ void TestTextFile::scratch_write_cut_short_leaves_no_file()
     QCOMPARE(run_with_file_size_limit(3, [&] { return fso::write_scratch(copy, QStringLiteral("longer")) ? 1 : 0; }),
              0);
     QVERIFY(!QFileInfo::exists(copy));
+}
+
+void TestTextFile::read_is_bounded_by_the_file_opened_data()
+{
+    QTest::addColumn<QString>("when"); // "open" or "read": the call of the reader that meets the change
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("read"); // the text read, or "-" for none
+    QTest::newRow("grown far past the limit as it is opened") << "open"
+                                                              << "grow"
+                                                              << "-";
+    QTest::newRow("a FIFO put in its place as it is opened") << "open"
+                                                             << "fifo"
+                                                             << "-";
+    QTest::newRow("grown far past the limit while it is read") << "read"
+                                                               << "grow"
+                                                               << "-";
+    QTest::newRow("grown a little while it is read") << "read"
+                                                     << "append"
+                                                     << "a\r\nb\r\nc\r\n";
+}
+
+// A data file that changes between the look at its name and the read is judged by what the reader
+// opened: a file grown to terabytes is refused without a buffer its size (no abort), a FIFO put in
+// its place is refused at once instead of holding the window for ever, and a file that grew within
+// the limit is read whole, not cut at the size it had.
+void TestTextFile::read_is_bounded_by_the_file_opened()
+{
+    QFETCH(QString, when);
+    QFETCH(QString, change);
+    QFETCH(QString, read);
+    ProgramFolder dir(false);
+    dir.write(QStringLiteral("slova.txt"), "a\r\nb\r\n");
+    const QString path = dir.file(QStringLiteral("slova.txt"));
+    const QByteArray native = QFile::encodeName(path);
+    const QByteArray fifo = QFile::encodeName(dir.file(QStringLiteral("fifo")));
+    bool opened = false;
+    bool changed = false;
+    const auto make_change = [&] {
+        if (change == QLatin1String("grow"))
+            return ::truncate(native.constData(), off_t(2) << 40) == 0;
+        if (change == QLatin1String("fifo"))
+            return ::mkfifo(fifo.constData(), 0600) == 0 && ::rename(fifo.constData(), native.constData()) == 0;
+        const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        const bool appended = fd >= 0 && ::write(fd, "c\r\n", 3) == 3;
+        return ::close(fd) == 0 && appended;
+    };
+    const int result = run_with_system_calls(
+        {SYS_openat, SYS_read, SYS_pread64},
+        [&](const SystemCall& call) {
+            const bool opening = opened_path(call) == native;
+            const bool reading = opened && (call.number == SYS_read || call.number == SYS_pread64);
+            opened = opened || opening;
+            if (!changed && ((when == QLatin1String("open") && opening) || (when == QLatin1String("read") && reading)))
+                changed = make_change();
+            return 0;
+        },
+        [&] {
+            const std::optional<QString> text = fso::read_all(path);
+            if (!changed)
+                return 3;
+            if (!text)
+                return 0;
+            return *text == read ? 1 : 2;
+        },
+        5000);
+    QCOMPARE(result, read == QLatin1String("-") ? 0 : 1);
 }
 
 QTEST_APPLESS_MAIN(TestTextFile)
