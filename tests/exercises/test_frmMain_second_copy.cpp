@@ -2,32 +2,13 @@
 
 #include "app/Windows.h"
 #include "app/frmSplash.h"
-#include "platform/Application.h"
+#include "tests/support/OtherCopy.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTimer>
-
-#include <cstdio>
-
-namespace {
-
-// The other copy: this same program started with --hold-lock FOLDER takes the single-copy lock of
-// that program folder and holds it until its input closes or it is killed.
-int hold_lock(const char* folder)
-{
-    application::set_program_folder(QString::fromLocal8Bit(folder));
-    std::puts(application::previous_instance_running() ? "busy" : "locked");
-    std::fflush(stdout);
-    while (std::getchar() != EOF) {
-    }
-    return 0;
-}
-
-} // namespace
 
 class TestFrmMainSecondCopy : public QObject {
     Q_OBJECT
@@ -39,22 +20,12 @@ private slots:
     void second_copy_runs_its_loading_screen_then_ends_untouched();
 
 private:
-    void start_other_copy(const QString& folder);
-    QProcess other;
+    LockHolder other;
 };
 
 void TestFrmMainSecondCopy::cleanup()
 {
-    other.closeWriteChannel();
-    other.waitForFinished(5000);
-}
-
-void TestFrmMainSecondCopy::start_other_copy(const QString& folder)
-{
-    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), folder});
-    QVERIFY(other.waitForStarted(5000));
-    QVERIFY(other.waitForReadyRead(5000));
-    QCOMPARE(other.readLine().trimmed(), QByteArray("locked"));
+    other.stop();
 }
 
 // A copy that crashed leaves no lock: the next start in its folder opens its main window.
@@ -62,9 +33,8 @@ void TestFrmMainSecondCopy::copy_after_a_crashed_one_starts()
 {
     MainWindowHarness h;
     h.write_help(MainWindowHarness::reversed(MainWindowHarness::help_text()));
-    start_other_copy(h.folder->path());
+    QVERIFY(other.start(h.folder->path()));
     other.kill();
-    QVERIFY(other.waitForFinished(5000));
 
     h.open();
     QVERIFY(h.window->is_loaded());
@@ -83,7 +53,7 @@ void TestFrmMainSecondCopy::second_copy_runs_its_loading_screen_then_ends_untouc
     h.folder->write("texts/help.txt.velmora-Ab12Cd", "the first copy's recoding under way");
     const QDateTime stored_time = QFileInfo(h.folder->file("texts/help.txt")).lastModified();
     const QStringList files_before = QDir(h.folder->file("texts")).entryList(QDir::Files);
-    start_other_copy(h.folder->path());
+    QVERIFY(other.start(h.folder->path()));
 
     windows::set_main_opener({.open = [] { (new frmMain)->show_modeless(); }});
     auto* splash = Form::instance<frmSplash>();
@@ -116,8 +86,8 @@ void TestFrmMainSecondCopy::second_copy_runs_its_loading_screen_then_ends_untouc
 
 int main(int argc, char* argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], "--hold-lock") == 0)
-        return hold_lock(argv[2]);
+    if (const auto code = other_copy::play(argc, argv))
+        return *code;
     QApplication application(argc, argv);
     TestFrmMainSecondCopy test;
     QTEST_SET_MAIN_SOURCE_PATH
