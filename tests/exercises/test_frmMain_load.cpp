@@ -1,9 +1,13 @@
 #include "MainWindowHarness.h"
 
+#include "app/Main.h"
 #include "app/Windows.h"
+#include "app/frmSplash.h"
 #include "app/modTorvishForms.h"
+#include "platform/Ini.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 
 class TestFrmMainLoad : public QObject {
@@ -17,6 +21,7 @@ private slots:
     void plain_help_is_coded_with_a_plain_working_copy();
     void missing_help_leaves_the_not_found_text_and_no_files();
     void leftovers_of_a_save_cut_short_are_removed_at_start();
+    void oversized_settings_file_is_named_once_at_start();
     void idle_page_of_exercise_one_after_load();
     void window_is_known_to_the_others_while_loaded();
     void background_press_drags_but_a_control_press_does_not_data();
@@ -87,6 +92,41 @@ void TestFrmMainLoad::leftovers_of_a_save_cut_short_are_removed_at_start()
     QVERIFY(!QFile::exists(h->folder->file("texts/help.txt.velmora-0aB9zz")));
     QCOMPARE(h->folder->read("options.ini.backup"), QByteArray("the user's own copy"));
     QVERIFY(message_box_hook::take_shown().isEmpty());
+}
+
+// An options.ini past its size limit leaves every setting at its default: the start says so once,
+// in a box that names the file, and then the main window opens; the file stays as it was.
+void TestFrmMainLoad::oversized_settings_file_is_named_once_at_start()
+{
+    h->write_help(MainWindowHarness::reversed(MainWindowHarness::help_text()));
+    const QByteArray oversized = "[exercise1_slova]\r\nSlovaTime= 77\r\n" + QByteArray(profile::LargestFile, ';');
+    h->folder->write("options.ini", oversized);
+    windows::set_main_opener({.open = [] { (new frmMain)->show_modeless(); }});
+    Main();
+    auto* splash = Form::loaded_instance<frmSplash>();
+    QVERIFY(splash);
+    for (int tick = 0; tick < 15; ++tick)
+        splash->tmrSplash_Timer();
+    QVERIFY(message_box_hook::take_shown().isEmpty());
+    message_box_hook::answer_next(MsgAnswer::Ok);
+    splash->tmrUnload_Timer();
+    windows::set_main_opener({});
+
+    const auto shown = message_box_hook::take_shown();
+    QCOMPARE(shown.size(), 1);
+    const QString file = QDir::toNativeSeparators(h->folder->file(QStringLiteral("options.ini")));
+    QCOMPARE(shown[0].text, QStringLiteral("Не удалось прочитать настройки из файла \"%1\": файл больше 1024 КБ и не "
+                                           "может быть файлом настроек. Программа работает с настройками по "
+                                           "умолчанию. Удалите или замените его.")
+                                .arg(file));
+    QCOMPARE(shown[0].title, QStringLiteral("Ошибка"));
+    QCOMPARE(shown[0].icon, MsgIcon::Critical);
+    QCOMPARE(shown[0].buttons, MsgButtons::Ok);
+    const auto* window = Form::loaded_instance<frmMain>();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(modMain::settings.SlovaTime, 40);
+    QCOMPARE(h->folder->read("options.ini"), oversized);
 }
 
 // The load ends on exercise 1 in its idle state, with the version, the idle hint and the task text.

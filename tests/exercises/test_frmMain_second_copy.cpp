@@ -1,12 +1,13 @@
 #include "MainWindowHarness.h"
 
+#include "app/Main.h"
 #include "app/Windows.h"
 #include "app/frmSplash.h"
+#include "platform/Ini.h"
 #include "tests/support/OtherCopy.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -17,6 +18,7 @@ private slots:
     void cleanup();
 
     void copy_after_a_crashed_one_starts();
+    void second_copy_runs_its_loading_screen_then_ends_untouched_data();
     void second_copy_runs_its_loading_screen_then_ends_untouched();
 
 private:
@@ -42,13 +44,23 @@ void TestFrmMainSecondCopy::copy_after_a_crashed_one_starts()
     QVERIFY(message_box_hook::take_shown().isEmpty());
 }
 
+void TestFrmMainSecondCopy::second_copy_runs_its_loading_screen_then_ends_untouched_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::newRow("a settings file") << QByteArray("[exercise1_slova]\r\nSlovaTime= 77\r\n");
+    QTest::newRow("a settings file past its size limit") << QByteArray(profile::LargestFile + 1, ';');
+}
+
 // While a copy runs, a second one runs its loading screen to the end, says so in one box, and ends
-// without loading its main window or touching any file of the folder.
+// without loading its main window or touching any file of the folder. What it found wrong with the
+// settings is the running copy's to tell.
 void TestFrmMainSecondCopy::second_copy_runs_its_loading_screen_then_ends_untouched()
 {
+    QFETCH(QByteArray, settings);
     MainWindowHarness h;
     const QByteArray coded = MainWindowHarness::reversed(MainWindowHarness::help_text());
     h.write_help(coded);
+    h.folder->write("options.ini", settings);
     h.folder->write("texts/help.txt_decode", "the first copy's working copy");
     h.folder->write("texts/help.txt.velmora-Ab12Cd", "the first copy's recoding under way");
     const QDateTime stored_time = QFileInfo(h.folder->file("texts/help.txt")).lastModified();
@@ -56,18 +68,20 @@ void TestFrmMainSecondCopy::second_copy_runs_its_loading_screen_then_ends_untouc
     QVERIFY(other.start(h.folder->path()));
 
     windows::set_main_opener({.open = [] { (new frmMain)->show_modeless(); }});
-    auto* splash = Form::instance<frmSplash>();
-    splash->show_modeless();
+    Main();
+    auto* splash = Form::loaded_instance<frmSplash>();
+    QVERIFY(splash);
     for (int tick = 0; tick < 15; ++tick)
         splash->tmrSplash_Timer();
     QVERIFY(splash->unload_timer()->isActive());
 
-    // The end of the program is the end of the running event loop.
+    // The end of the program is the end of its event loop, which the program runs as here; each run
+    // starts afresh, so the test can end the program once a row.
     message_box_hook::answer_next(MsgAnswer::Ok);
-    QEventLoop loop;
+    const QObject guard;
     QTimer::singleShot(0, splash, &frmSplash::tmrUnload_Timer);
-    QTimer::singleShot(5000, &loop, [&loop] { loop.exit(99); });
-    QCOMPARE(loop.exec(), 0);
+    QTimer::singleShot(5000, &guard, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
     windows::set_main_opener({});
 
     const auto shown = message_box_hook::take_shown();
@@ -81,6 +95,7 @@ void TestFrmMainSecondCopy::second_copy_runs_its_loading_screen_then_ends_untouc
     QCOMPARE(QFileInfo(h.folder->file("texts/help.txt")).lastModified(), stored_time);
     QCOMPARE(h.folder->read("texts/help.txt_decode"), QByteArray("the first copy's working copy"));
     QCOMPARE(QDir(h.folder->file("texts")).entryList(QDir::Files), files_before);
+    QCOMPARE(h.folder->read("options.ini"), settings);
     QCOMPARE(message_box_hook::unexpected(), 0);
 }
 
