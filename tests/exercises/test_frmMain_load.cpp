@@ -1,8 +1,6 @@
 #include "MainWindowHarness.h"
 
-#include "app/Main.h"
 #include "app/Windows.h"
-#include "app/frmSplash.h"
 #include "app/modTorvishForms.h"
 #include "platform/Ini.h"
 
@@ -101,12 +99,7 @@ void TestFrmMainLoad::oversized_settings_file_is_named_once_at_start()
     h->write_help(MainWindowHarness::reversed(MainWindowHarness::help_text()));
     const QByteArray oversized = "[exercise1_slova]\r\nSlovaTime= 77\r\n" + QByteArray(profile::LargestFile, ';');
     h->folder->write("options.ini", oversized);
-    windows::set_main_opener({.open = [] { (new frmMain)->show_modeless(); }});
-    Main();
-    auto* splash = Form::loaded_instance<frmSplash>();
-    QVERIFY(splash);
-    for (int tick = 0; tick < 15; ++tick)
-        splash->tmrSplash_Timer();
+    frmSplash* splash = MainWindowHarness::start_to_the_full_bar();
     QVERIFY(message_box_hook::take_shown().isEmpty());
     message_box_hook::answer_next(MsgAnswer::Ok);
     splash->tmrUnload_Timer();

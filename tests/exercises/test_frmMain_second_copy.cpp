@@ -1,8 +1,5 @@
 #include "MainWindowHarness.h"
 
-#include "app/Main.h"
-#include "app/Windows.h"
-#include "app/frmSplash.h"
 #include "platform/Ini.h"
 #include "tests/support/OtherCopy.h"
 
@@ -67,12 +64,7 @@ void TestFrmMainSecondCopy::second_copy_runs_its_loading_screen_then_ends_untouc
     const QStringList files_before = QDir(h.folder->file("texts")).entryList(QDir::Files);
     QVERIFY(other.start(h.folder->path()));
 
-    windows::set_main_opener({.open = [] { (new frmMain)->show_modeless(); }});
-    Main();
-    auto* splash = Form::loaded_instance<frmSplash>();
-    QVERIFY(splash);
-    for (int tick = 0; tick < 15; ++tick)
-        splash->tmrSplash_Timer();
+    frmSplash* splash = MainWindowHarness::start_to_the_full_bar();
     QVERIFY(splash->unload_timer()->isActive());
 
     // The end of the program is the end of its event loop, which the program runs as here; each run
@@ -91,11 +83,11 @@ void TestFrmMainSecondCopy::second_copy_runs_its_loading_screen_then_ends_untouc
     QCOMPARE(shown[0].icon, MsgIcon::Exclamation);
     QCOMPARE(shown[0].buttons, MsgButtons::Ok);
     QCOMPARE(Form::loaded_instance<frmMain>(), nullptr);
+    QCOMPARE(h.folder->read("options.ini"), settings);
     QCOMPARE(h.folder->read("texts/help.txt"), coded);
     QCOMPARE(QFileInfo(h.folder->file("texts/help.txt")).lastModified(), stored_time);
     QCOMPARE(h.folder->read("texts/help.txt_decode"), QByteArray("the first copy's working copy"));
     QCOMPARE(QDir(h.folder->file("texts")).entryList(QDir::Files), files_before);
-    QCOMPARE(h.folder->read("options.ini"), settings);
     QCOMPARE(message_box_hook::unexpected(), 0);
 }
 
