@@ -2,6 +2,7 @@
 
 #include "app/modTorvish.h"
 #include "platform/Basic.h"
+#include "platform/Ini.h"
 #include "platform/TextFile.h"
 
 #include <QLocale>
@@ -21,6 +22,7 @@ qint16 CurrentExercise = 1;
 bool AnimateLoad = false;
 
 Settings settings;
+bool OptionsTooLarge = false;
 
 void build_paths(const QString& program_folder)
 {
@@ -75,6 +77,7 @@ qint32 read_whole(Option option, std::optional<qint32> last_index = std::nullopt
 
 void load_options()
 {
+    OptionsTooLarge = profile::is_too_large(OptionsPath);
     Settings& s = settings;
     s.SlovaTime = read_whole(Option::SlovaTime);
     s.SlovaObj = read_whole(Option::SlovaObj, 19);

@@ -100,6 +100,8 @@ QString chisla_bound_text(const ChislaBound& bound);
 // and a number outside the 32-bit range of its setting take the default, so no window indexes
 // past its controls.
 void load_options();
+// Set by load_options: the file was passed over for its size, so every setting has its default.
+extern bool OptionsTooLarge;
 
 // Writes one setting to OptionsPath as options.ini holds numbers (" 40", "-5", " .5"). False when
 // the file could not be written; it is then left as it was.

@@ -14,6 +14,7 @@
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/HouseColours.h"
+#include "platform/Ini.h"
 #include "platform/MessageBox.h"
 #include "platform/Palette.h"
 #include "platform/Shapes.h"
@@ -24,6 +25,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
@@ -470,6 +472,9 @@ void frmMain::form_load()
     }
     windows::set_main({this, [this](qint32 n) { show_caption(n); }});
 
+    // Told after the single-copy check, so that a copy that is refused shows its own box alone.
+    if (modMain::OptionsTooLarge)
+        report_settings_too_large();
     prepare_help_file();
     lblVersion->setText(QStringLiteral("2.01 (бета)"));
     for (QFrame* frame : {frSlova, frPic, frText}) {
@@ -490,6 +495,17 @@ void frmMain::form_load()
     show_caption(modMain::CurrentExercise);
     tmrAnim_load->start();
     tmrControl->start();
+}
+
+// The settings file was passed over at start for its size. The user learns it now rather than at the
+// next save, and the file stays as it is: it may be something of theirs put there by mistake.
+void frmMain::report_settings_too_large()
+{
+    message_box(QStringLiteral("Не удалось прочитать настройки из файла \"%1\": файл больше %2 КБ и не может быть "
+                               "файлом настроек. Программа работает с настройками по умолчанию. Удалите или замените "
+                               "его.")
+                    .arg(QDir::toNativeSeparators(modMain::OptionsPath), QString::number(profile::LargestFile / 1024)),
+                MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Ошибка"));
 }
 
 // A working copy without its stored file is left over from a broken run: it would show help that

@@ -74,6 +74,7 @@ private:
     void build_right_column();
     void build_navigation();
     void build_button_row();
+    void report_settings_too_large();
     void prepare_help_file();
 
     void cmd_Click();

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -18,6 +17,7 @@ namespace {
 
 struct State {
     QString folder;
+    QString lock_root;
     // The single-copy lock, taken at the first question and held until the process ends.
     std::unique_ptr<QLockFile> lock;
     QString locked_folder;
@@ -30,12 +30,12 @@ State& state()
     return s;
 }
 
-// The temporary folder is shared with every local user, so a lock folder there is taken only when
-// it is this user's own, closed to everybody else, and not a link: anyone else could plant a lock
-// in a folder of theirs that keeps the program from starting, or remove ours. Copies of one user
-// must still meet in one folder, so when the first name is taken by something else they all try
-// the same few names after it, in the same order.
-constexpr int TempLockFolderNames = 8;
+// /tmp is shared with every local user, so a lock folder there is taken only when it is this
+// user's own, closed to everybody else, and not a link: anyone else could plant a lock in a folder
+// of theirs that keeps the program from starting, or remove ours. Copies of one user must still
+// meet in one folder, so when the first name is taken by something else they all try the same few
+// names after it, in the same order.
+constexpr int LockFolderNames = 8;
 
 bool is_private_folder(const QByteArray& path)
 {
@@ -59,17 +59,23 @@ bool take_private_folder(const QString& folder)
     return is_private_folder(path);
 }
 
-// The per-user runtime folder; without one (no login session), a private folder of this user's in
-// the temporary folder; empty when no such folder can be had.
+// Every copy of one user must find the same lock, however it was started: from a desktop session,
+// from su or cron, or by a launcher that clears or changes the environment. So the lock folders lie
+// in /tmp itself, which every process sees at the same path: not in the temporary folder that
+// TMPDIR names, nor in the runtime folder of a login session, which a copy from su or cron may not
+// know of and which goes with the user's last session while a copy may still run.
+QString lock_root()
+{
+    const QString& root = state().lock_root;
+    return root.isEmpty() ? QStringLiteral("/tmp") : root;
+}
+
+// The first of the user's lock folder names that is, or can be made, a private folder of this
+// user's; empty when another user holds every one.
 QString lock_folder()
 {
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (!folder.isEmpty())
-            return folder;
-    }
-    const QString first = QDir::tempPath() + QStringLiteral("/velmora-") + QString::number(::getuid());
-    for (int n = 0; n < TempLockFolderNames; ++n) {
+    const QString first = lock_root() + QStringLiteral("/velmora-") + QString::number(::getuid());
+    for (int n = 0; n < LockFolderNames; ++n) {
         QString folder = n == 0 ? first : first + u'-' + QString::number(n);
         if (take_private_folder(folder))
             return folder;
@@ -112,6 +118,13 @@ void set_program_folder(const QString& folder)
     while (f.size() > 1 && f.endsWith(u'/'))
         f.chop(1);
     state().folder = f;
+}
+
+void set_lock_root(const QString& folder)
+{
+    State& s = state();
+    s.lock.reset();
+    s.lock_root = folder;
 }
 
 QString instance_lock_path()

@@ -14,6 +14,10 @@ void set_program_folder(const QString& folder);
 // leaves no lock behind.
 bool previous_instance_running();
 
+// The folder that the user's lock folders lie in is /tmp, whatever the environment says; a test sets
+// a folder of its own (empty for /tmp again). A change lets go of the lock held.
+void set_lock_root(const QString& folder);
+
 // The lock file that previous_instance_running() takes for the current program folder; empty when
 // there is no private folder for it.
 QString instance_lock_path();

@@ -1,6 +1,7 @@
 #include "app/modMain.h"
 
 #include "platform/Basic.h"
+#include "platform/Ini.h"
 #include "tests/support/ProgramFolder.h"
 
 #include <QTest>
@@ -71,6 +72,8 @@ private slots:
     void chisla_bound_data();
     void chisla_bound();
     void paths_follow_the_program_folder();
+    void settings_file_past_its_limit_is_passed_over_data();
+    void settings_file_past_its_limit_is_passed_over();
 };
 
 void TestModMain::defaults_data()
@@ -242,6 +245,31 @@ void TestModMain::paths_follow_the_program_folder()
     QCOMPARE(modMain::OptionsPath, QStringLiteral("/opt/velmora/options.ini"));
     QCOMPARE(modMain::TextsPath, QStringLiteral("/opt/velmora/texts/texts.txt"));
     QCOMPARE(modMain::HelpPath, QStringLiteral("/opt/velmora/texts/help.txt"));
+}
+
+void TestModMain::settings_file_past_its_limit_is_passed_over_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("time");
+    QTest::addColumn<bool>("too_large");
+    QTest::newRow("at the limit: read") << profile::LargestFile << 77 << false;
+    QTest::newRow("a byte past the limit: every default, and known why") << profile::LargestFile + 1 << 40 << true;
+}
+
+// The start can tell the user why the settings are the defaults exactly when the file was passed
+// over for its size, and never when it was read.
+void TestModMain::settings_file_past_its_limit_is_passed_over()
+{
+    QFETCH(qint64, size);
+    QFETCH(int, time);
+    QFETCH(bool, too_large);
+    ProgramFolder folder(false);
+    QByteArray bytes("[exercise1_slova]\r\nSlovaTime= 77\r\n");
+    bytes += QByteArray(size - bytes.size(), ';');
+    folder.write(QStringLiteral("options.ini"), bytes);
+    modMain::load_options();
+    QCOMPARE(modMain::settings.SlovaTime, time);
+    QCOMPARE(modMain::OptionsTooLarge, too_large);
 }
 
 QTEST_GUILESS_MAIN(TestModMain)

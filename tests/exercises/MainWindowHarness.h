@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/Main.h"
+#include "app/Windows.h"
+#include "app/frmSplash.h"
 #include "app/modMain.h"
 #include "controls/ZelkButton.h"
 #include "exercises/frmMain.h"
@@ -43,6 +46,20 @@ public:
         window = new frmMain;
         window->show_modeless();
         return window;
+    }
+
+    // Starts the program as it starts, with the main window opened at the hand-over, and runs the
+    // loading screen until its bar is full; the hand-over (tmrUnload_Timer) is the test's.
+    static frmSplash* start_to_the_full_bar()
+    {
+        windows::set_main_opener({.open = [] { (new frmMain)->show_modeless(); }});
+        Main();
+        auto* splash = Form::loaded_instance<frmSplash>();
+        if (!splash)
+            qFatal("the start shows no loading screen");
+        for (int tick = 0; tick < 15; ++tick)
+            splash->tmrSplash_Timer();
+        return splash;
     }
 
     template <class T = QWidget> T* find(const QString& name) const { return control<T>(window, name); }

@@ -2,8 +2,10 @@
 
 #include "app/Windows.h"
 #include "app/modTorvishForms.h"
+#include "platform/Ini.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 
 class TestFrmMainLoad : public QObject {
@@ -17,6 +19,7 @@ private slots:
     void plain_help_is_coded_with_a_plain_working_copy();
     void missing_help_leaves_the_not_found_text_and_no_files();
     void leftovers_of_a_save_cut_short_are_removed_at_start();
+    void oversized_settings_file_is_named_once_at_start();
     void idle_page_of_exercise_one_after_load();
     void window_is_known_to_the_others_while_loaded();
     void background_press_drags_but_a_control_press_does_not_data();
@@ -87,6 +90,36 @@ void TestFrmMainLoad::leftovers_of_a_save_cut_short_are_removed_at_start()
     QVERIFY(!QFile::exists(h->folder->file("options.ini.velmora-save-3f09a1c2b4d5e6f7")));
     QVERIFY(!QFile::exists(h->folder->file("texts/help.txt.velmora-save-00000000deadbeef")));
     QVERIFY(message_box_hook::take_shown().isEmpty());
+}
+
+// An options.ini past its size limit leaves every setting at its default: the start says so once,
+// in a box that names the file, and then the main window opens; the file stays as it was.
+void TestFrmMainLoad::oversized_settings_file_is_named_once_at_start()
+{
+    h->write_help(MainWindowHarness::reversed(MainWindowHarness::help_text()));
+    const QByteArray oversized = "[exercise1_slova]\r\nSlovaTime= 77\r\n" + QByteArray(profile::LargestFile, ';');
+    h->folder->write("options.ini", oversized);
+    frmSplash* splash = MainWindowHarness::start_to_the_full_bar();
+    QVERIFY(message_box_hook::take_shown().isEmpty());
+    message_box_hook::answer_next(MsgAnswer::Ok);
+    splash->tmrUnload_Timer();
+    windows::set_main_opener({});
+
+    const auto shown = message_box_hook::take_shown();
+    QCOMPARE(shown.size(), 1);
+    const QString file = QDir::toNativeSeparators(h->folder->file(QStringLiteral("options.ini")));
+    QCOMPARE(shown[0].text, QStringLiteral("Не удалось прочитать настройки из файла \"%1\": файл больше 1024 КБ и не "
+                                           "может быть файлом настроек. Программа работает с настройками по "
+                                           "умолчанию. Удалите или замените его.")
+                                .arg(file));
+    QCOMPARE(shown[0].title, QStringLiteral("Ошибка"));
+    QCOMPARE(shown[0].icon, MsgIcon::Critical);
+    QCOMPARE(shown[0].buttons, MsgButtons::Ok);
+    const auto* window = Form::loaded_instance<frmMain>();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(modMain::settings.SlovaTime, 40);
+    QCOMPARE(h->folder->read("options.ini"), oversized);
 }
 
 // The load ends on exercise 1 in its idle state, with the version, the idle hint and the task text.

@@ -1,33 +1,12 @@
 #include "MainWindowHarness.h"
 
-#include "app/Windows.h"
-#include "app/frmSplash.h"
-#include "platform/Application.h"
+#include "platform/Ini.h"
+#include "tests/support/OtherCopy.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTimer>
-
-#include <cstdio>
-
-namespace {
-
-// The other copy: this same program started with --hold-lock FOLDER takes the single-copy lock of
-// that program folder and holds it until its input closes or it is killed.
-int hold_lock(const char* folder)
-{
-    application::set_program_folder(QString::fromLocal8Bit(folder));
-    std::puts(application::previous_instance_running() ? "busy" : "locked");
-    std::fflush(stdout);
-    while (std::getchar() != EOF) {
-    }
-    return 0;
-}
-
-} // namespace
 
 class TestFrmMainSecondCopy : public QObject {
     Q_OBJECT
@@ -36,25 +15,16 @@ private slots:
     void cleanup();
 
     void copy_after_a_crashed_one_starts();
+    void second_copy_runs_its_loading_screen_then_ends_untouched_data();
     void second_copy_runs_its_loading_screen_then_ends_untouched();
 
 private:
-    void start_other_copy(const QString& folder);
-    QProcess other;
+    LockHolder other;
 };
 
 void TestFrmMainSecondCopy::cleanup()
 {
-    other.closeWriteChannel();
-    other.waitForFinished(5000);
-}
-
-void TestFrmMainSecondCopy::start_other_copy(const QString& folder)
-{
-    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), folder});
-    QVERIFY(other.waitForStarted(5000));
-    QVERIFY(other.waitForReadyRead(5000));
-    QCOMPARE(other.readLine().trimmed(), QByteArray("locked"));
+    other.stop();
 }
 
 // A copy that crashed leaves no lock: the next start in its folder opens its main window.
@@ -62,9 +32,8 @@ void TestFrmMainSecondCopy::copy_after_a_crashed_one_starts()
 {
     MainWindowHarness h;
     h.write_help(MainWindowHarness::reversed(MainWindowHarness::help_text()));
-    start_other_copy(h.folder->path());
+    QVERIFY(other.start(h.folder->path()));
     other.kill();
-    QVERIFY(other.waitForFinished(5000));
 
     h.open();
     QVERIFY(h.window->is_loaded());
@@ -72,32 +41,39 @@ void TestFrmMainSecondCopy::copy_after_a_crashed_one_starts()
     QVERIFY(message_box_hook::take_shown().isEmpty());
 }
 
+void TestFrmMainSecondCopy::second_copy_runs_its_loading_screen_then_ends_untouched_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::newRow("a settings file") << QByteArray("[exercise1_slova]\r\nSlovaTime= 77\r\n");
+    QTest::newRow("a settings file past its size limit") << QByteArray(profile::LargestFile + 1, ';');
+}
+
 // While a copy runs, a second one runs its loading screen to the end, says so in one box, and ends
-// without loading its main window or touching any file of the folder.
+// without loading its main window or touching any file of the folder. What it found wrong with the
+// settings is the running copy's to tell.
 void TestFrmMainSecondCopy::second_copy_runs_its_loading_screen_then_ends_untouched()
 {
+    QFETCH(QByteArray, settings);
     MainWindowHarness h;
     const QByteArray coded = MainWindowHarness::reversed(MainWindowHarness::help_text());
     h.write_help(coded);
+    h.folder->write("options.ini", settings);
     h.folder->write("texts/help.txt_decode", "the first copy's working copy");
     h.folder->write("texts/help.txt.velmora-save-0a1b2c3d4e5f6789", "the first copy's recoding under way");
     const QDateTime stored_time = QFileInfo(h.folder->file("texts/help.txt")).lastModified();
     const QStringList files_before = QDir(h.folder->file("texts")).entryList(QDir::Files);
-    start_other_copy(h.folder->path());
+    QVERIFY(other.start(h.folder->path()));
 
-    windows::set_main_opener({.open = [] { (new frmMain)->show_modeless(); }});
-    auto* splash = Form::instance<frmSplash>();
-    splash->show_modeless();
-    for (int tick = 0; tick < 15; ++tick)
-        splash->tmrSplash_Timer();
+    frmSplash* splash = MainWindowHarness::start_to_the_full_bar();
     QVERIFY(splash->unload_timer()->isActive());
 
-    // The end of the program is the end of the running event loop.
+    // The end of the program is the end of its event loop, which the program runs as here; each run
+    // starts afresh, so the test can end the program once a row.
     message_box_hook::answer_next(MsgAnswer::Ok);
-    QEventLoop loop;
+    const QObject guard;
     QTimer::singleShot(0, splash, &frmSplash::tmrUnload_Timer);
-    QTimer::singleShot(5000, &loop, [&loop] { loop.exit(99); });
-    QCOMPARE(loop.exec(), 0);
+    QTimer::singleShot(5000, &guard, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
     windows::set_main_opener({});
 
     const auto shown = message_box_hook::take_shown();
@@ -107,6 +83,7 @@ void TestFrmMainSecondCopy::second_copy_runs_its_loading_screen_then_ends_untouc
     QCOMPARE(shown[0].icon, MsgIcon::Exclamation);
     QCOMPARE(shown[0].buttons, MsgButtons::Ok);
     QCOMPARE(Form::loaded_instance<frmMain>(), nullptr);
+    QCOMPARE(h.folder->read("options.ini"), settings);
     QCOMPARE(h.folder->read("texts/help.txt"), coded);
     QCOMPARE(QFileInfo(h.folder->file("texts/help.txt")).lastModified(), stored_time);
     QCOMPARE(h.folder->read("texts/help.txt_decode"), QByteArray("the first copy's working copy"));
@@ -116,8 +93,8 @@ void TestFrmMainSecondCopy::second_copy_runs_its_loading_screen_then_ends_untouc
 
 int main(int argc, char* argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], "--hold-lock") == 0)
-        return hold_lock(argv[2]);
+    if (const auto code = other_copy::play(argc, argv))
+        return *code;
     QApplication application(argc, argv);
     TestFrmMainSecondCopy test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -1,4 +1,5 @@
 #include "platform/Application.h"
+#include "tests/support/OtherCopy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,12 +7,14 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdio>
+#include <array>
 #include <memory>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,16 +34,16 @@ private slots:
     void planted_lock_folder_is_passed_over();
     void every_lock_folder_name_taken_still_starts();
     void fresh_lock_folder_is_private_whatever_the_umask();
+    void every_copy_of_the_user_meets_whatever_its_environment_data();
+    void every_copy_of_the_user_meets_whatever_its_environment();
 
     void cleanup();
 
 private:
-    // A temporary folder of the test's own in place of the shared one, and no login session, so
-    // that the lock folder lies in it; it goes in cleanup(), after the lock in it.
+    // A temporary folder of the test's own in place of /tmp, so that the lock folder lies in it; it
+    // goes in cleanup(), after the lock in it.
     QString use_temporary_lock_folder();
     std::unique_ptr<QTemporaryDir> lock_temp;
-    QByteArray saved_runtime = qgetenv("XDG_RUNTIME_DIR");
-    QByteArray saved_temp = qgetenv("TMPDIR");
 };
 
 namespace {
@@ -63,24 +66,14 @@ mode_t folder_mode(const QString& path)
 QString TestApplication::use_temporary_lock_folder()
 {
     lock_temp = std::make_unique<QTemporaryDir>();
-    qunsetenv("XDG_RUNTIME_DIR");
-    qputenv("TMPDIR", QFile::encodeName(lock_temp->path()));
+    application::set_lock_root(lock_temp->path());
     return lock_temp->path();
 }
 
 void TestApplication::cleanup()
 {
-    if (saved_runtime.isNull())
-        qunsetenv("XDG_RUNTIME_DIR");
-    else
-        qputenv("XDG_RUNTIME_DIR", saved_runtime);
-    if (saved_temp.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", saved_temp);
-    // The lock moves back to the usual lock folder before its temporary one goes.
-    application::set_program_folder(QCoreApplication::applicationDirPath());
-    application::previous_instance_running();
+    // The lock is let go before its temporary folder goes.
+    application::set_lock_root({});
     lock_temp.reset();
 }
 
@@ -184,11 +177,11 @@ void TestApplication::every_path_to_the_folder_is_one_lock()
         second = root.filePath(QStringLiteral("bound"));
         QVERIFY(QDir().mkpath(second));
         QProcess copy;
-        const QString script =
-            QStringLiteral("mount --bind \"$1\" \"$2\" || exit 99; exec \"$3\" --previous-copy \"$2\"");
-        copy.start(QStringLiteral("unshare"),
-                   {QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
-                    folder, second, QCoreApplication::applicationFilePath()});
+        const QString script = QStringLiteral("mount --bind \"$1\" \"$2\" || exit 99; shift 2; exec \"$@\"");
+        QStringList args{QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"), script};
+        args << QStringLiteral("sh") << folder << second << QCoreApplication::applicationFilePath();
+        args += other_copy::ask_arguments(second, lock_temp->path());
+        copy.start(QStringLiteral("unshare"), args);
         QVERIFY(copy.waitForStarted());
         QVERIFY(copy.waitForFinished());
         QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
@@ -250,10 +243,8 @@ void TestApplication::planted_lock_folder_is_passed_over()
     QVERIFY(QFile::exists(lock));
     QVERIFY(QDir(elsewhere.path()).isEmpty());
 
-    QProcess second_copy;
-    second_copy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--previous-copy"), program.path()});
-    QVERIFY(second_copy.waitForFinished());
-    QCOMPARE(second_copy.readAllStandardOutput().trimmed(), QByteArray("busy"));
+    QCOMPARE(other_copy::ask(program.path(), QProcessEnvironment::systemEnvironment(), lock_temp->path()),
+             QByteArray("busy"));
 }
 
 // When every name a lock folder may take is taken by something not ours, the program runs without
@@ -288,16 +279,62 @@ void TestApplication::fresh_lock_folder_is_private_whatever_the_umask()
     QVERIFY(QFile::exists(lock));
 }
 
-// The other copy of the bind-mount case: this same program started with --previous-copy FOLDER
-// says whether a copy runs in that program folder.
+void TestApplication::every_copy_of_the_user_meets_whatever_its_environment_data()
+{
+    // Each copy's environment: NAME=n sets NAME to the test's scratch folder n, NAME alone removes
+    // it, and "cleared" starts from an empty environment, as cron or a launcher may.
+    QTest::addColumn<QStringList>("one");
+    QTest::addColumn<QStringList>("other");
+    QTest::newRow("with and without a runtime folder")
+        << QStringList{QStringLiteral("XDG_RUNTIME_DIR=1")} << QStringList{QStringLiteral("XDG_RUNTIME_DIR")};
+    QTest::newRow("two runtime folders") << QStringList{QStringLiteral("XDG_RUNTIME_DIR=1")}
+                                         << QStringList{QStringLiteral("XDG_RUNTIME_DIR=2")};
+    QTest::newRow("two temporary folders")
+        << QStringList{QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("TMPDIR=1")}
+        << QStringList{QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("TMPDIR=2")};
+    QTest::newRow("two homes") << QStringList{QStringLiteral("HOME=1")} << QStringList{QStringLiteral("HOME=2")};
+    QTest::newRow("all three set and a cleared environment")
+        << QStringList{QStringLiteral("XDG_RUNTIME_DIR=1"), QStringLiteral("TMPDIR=2"), QStringLiteral("HOME=3")}
+        << QStringList{QStringLiteral("cleared")};
+}
+
+// Two copies of one user in one folder, started in different environments (a desktop session and
+// su, cron or a launcher that changes the environment), meet at one lock: whichever starts first
+// runs, and the other is refused, so neither removes the other's help working copy.
+void TestApplication::every_copy_of_the_user_meets_whatever_its_environment()
+{
+    QFETCH(QStringList, one);
+    QFETCH(QStringList, other);
+    const std::array<QTemporaryDir, 3> scratch;
+    const auto environment = [&scratch](const QStringList& changes) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& change : changes) {
+            const qsizetype eq = change.indexOf(u'=');
+            if (change == u"cleared")
+                env.clear();
+            else if (eq < 0)
+                env.remove(change);
+            else
+                env.insert(change.first(eq), scratch.at(change.sliced(eq + 1).toInt() - 1).path());
+        }
+        return env;
+    };
+    QTemporaryDir program;
+    for (const auto& [first, second] : {std::pair{one, other}, std::pair{other, one}}) {
+        LockHolder running;
+        QVERIFY(running.start(program.path(), environment(first)));
+        QCOMPARE(other_copy::ask(program.path(), environment(second)), QByteArray("busy"));
+        running.stop();
+        QCOMPARE(other_copy::ask(program.path(), environment(second)), QByteArray("alone"));
+    }
+}
+
+// The other copy of the tests that need one in a process of its own.
 int main(int argc, char* argv[])
 {
+    if (const auto code = other_copy::play(argc, argv))
+        return *code;
     QCoreApplication application(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], "--previous-copy") == 0) {
-        application::set_program_folder(QString::fromLocal8Bit(argv[2]));
-        std::puts(application::previous_instance_running() ? "busy" : "alone");
-        return 0;
-    }
     TestApplication test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -21,6 +21,7 @@ TestProgram::TestProgram(bool with_texts) : folder(with_texts)
 {
     ++programs_alive;
     modMain::settings = {};
+    modMain::OptionsTooLarge = false;
     modMain::CurrentExercise = 1;
     Form::set_quit_when_last_unloaded(false);
     message_box_hook::install();
