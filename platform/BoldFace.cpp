@@ -115,13 +115,19 @@ private:
     const QByteArray& bytes_;
 };
 
-// The glyph of each code point in the face's Unicode map (platform 3, encoding 1, format 4), 0 for
-// none. A code point belongs to the first segment that ends at or after it, as the format defines
-// the lookup, so each is visited once however many segments claim it. The map is read inside the
-// cmap table only.
-QList<quint16> character_glyphs(const Face& face)
+// A character of a face's Unicode map and the glyph it gives.
+struct CharacterGlyph {
+    char16_t character = 0;
+    quint16 glyph = 0;
+};
+
+// The characters of the face's Unicode map (platform 3, encoding 1, format 4) that give a glyph, in
+// ascending order. A character belongs to the first segment that ends at or after it, as the format
+// defines the lookup, so each is visited once however many segments claim it. The map is read
+// inside the cmap table only.
+QList<CharacterGlyph> character_glyphs(const Face& face)
 {
-    QList<quint16> glyphs(CodePoints, 0);
+    QList<CharacterGlyph> glyphs;
     const QByteArrayView cmap = face.table_bytes("cmap");
     const quint16 subtables = u16(cmap, 2).value_or(0);
     for (qsizetype i = 0; i < subtables; ++i) {
@@ -156,7 +162,8 @@ QList<quint16> character_glyphs(const Face& face)
                     if (glyph != 0)
                         glyph = quint16(glyph + *delta);
                 }
-                glyphs[c] = glyph;
+                if (glyph != 0)
+                    glyphs.append({char16_t(c), glyph});
             }
             unclaimed = qsizetype(*end) + 1;
         }
@@ -167,7 +174,8 @@ QList<quint16> character_glyphs(const Face& face)
 
 // The horizontal metrics and outlines of a face, by glyph. A face whose tables are too short for
 // its glyph count, or whose outlines together are longer than its glyph table (offsets that make
-// glyphs share bytes), has no glyphs here: each outline byte is read for one glyph only.
+// glyphs share bytes), has no glyphs here, so that going through every outline reads no more than
+// the glyph table holds.
 class Glyphs {
 public:
     explicit Glyphs(const Face& face)
@@ -380,12 +388,17 @@ QList<double> widening_factors(const Face& bold_face, const Glyphs& bold_glyphs,
 {
     QList<double> factors(bold_glyphs.count(), 0.0);
     QList<bool> judged(bold_glyphs.count(), false);
-    const QList<quint16> regular_map = character_glyphs(regular_face);
-    const QList<quint16> bold_map = character_glyphs(bold_face);
-    for (qsizetype c = 0; c < CodePoints; ++c) {
-        const quint16 glyph = bold_map[c];
-        const quint16 twin = regular_map[c];
-        if (glyph == 0 || twin == 0 || !bold_glyphs.valid(glyph) || !regular_glyphs.valid(twin) || judged[glyph])
+    const QList<CharacterGlyph> regular_map = character_glyphs(regular_face);
+    auto regular_entry = regular_map.cbegin();
+    for (const CharacterGlyph& entry : character_glyphs(bold_face)) {
+        // Both maps ascend, so the regular one is walked once beside the bold one.
+        while (regular_entry != regular_map.cend() && regular_entry->character < entry.character)
+            ++regular_entry;
+        if (regular_entry == regular_map.cend() || regular_entry->character != entry.character)
+            continue;
+        const quint16 glyph = entry.glyph;
+        const quint16 twin = regular_entry->glyph;
+        if (!bold_glyphs.valid(glyph) || !regular_glyphs.valid(twin) || judged[glyph])
             continue;
         judged[glyph] = true;
         const QByteArrayView outline = bold_glyphs.outline(glyph);
