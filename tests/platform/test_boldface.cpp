@@ -329,7 +329,7 @@ void TestBoldFace::damaged_face_is_left_as_it_is_data()
 {
     QTest::addColumn<QByteArray>("bold");
     QTest::addColumn<QByteArray>("regular");
-    const auto [good, regular] = bold_and_regular({box(), box(0, 500), box(50, 300)});
+    const QByteArray regular = bold_and_regular({box(), box(0, 500), box(50, 300)}).second;
 
     // Every other glyph spans the whole glyph table, as if copied once per glyph.
     QMap<QByteArray, QByteArray> tables = tables_of(QList<Glyph>(999, {box(), BoldAdvance, 100}));
@@ -344,7 +344,7 @@ void TestBoldFace::damaged_face_is_left_as_it_is_data()
     tables["loca"].chop(4);
     QTest::newRow("glyph offsets past the end of their table") << face_of(tables) << regular;
 
-    // Each further record names the whole file: a copy made of them would be thousands of faces.
+    // Each further record names the whole file: a copy made of them would be a thousand faces.
     tables = tables_of({{box(), BoldAdvance, 100}});
     QList<std::pair<QByteArray, QByteArray>> list = listed(tables);
     constexpr int Extra = 1000;
