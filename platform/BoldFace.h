@@ -10,8 +10,8 @@ namespace bold_face {
 
 // The bold face marked as neither bold nor of bold weight (600, still the closest to a bold
 // request), so that Qt thickens its outlines itself, and every outline that is the regular face's
-// centred in its bold advance, so that the extra width falls on both sides of the letter instead of
-// after it. The advance widths stay Tahoma Bold's own. Tables that cannot be read are left as they
+// widened about its origin, side bearings and all, to fill its bold advance, so that the extra width
+// falls across the letter instead of after it. The advance widths stay Tahoma Bold's own. Tables that cannot be read are left as they
 // are, and so are the outlines of a face whose rewrite would grow past twice its size; a face that
 // is not a TrueType file comes back unchanged. The work stays in proportion to the face's size.
 QByteArray thickened(QByteArray bold, const QByteArray& regular);
