@@ -13,7 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <ctime>
 
@@ -107,6 +110,9 @@ void resting_on_a_button(benchmark::State& state, Rest rest)
     shown.host->move(100, 100);
     settle();
     ZelkButton* button = shown.button;
+    // The pointer stays inside the button's bounds throughout: the hover must not end.
+    int mouse_outs = 0;
+    QObject::connect(button, &ZelkButton::MouseOut, button, [&mouse_outs] { ++mouse_outs; });
     // The window over the button covers it from its middle on, leaving its left end free.
     const QRect cover(button->mapToGlobal(QPoint(button->width() / 2, -10)), QSize(200, 60));
     std::unique_ptr<QWidget> own_cover;
@@ -174,27 +180,29 @@ void resting_on_a_button(benchmark::State& state, Rest rest)
     state.counters["cpu_percent"] = 100.0 * busy / wall;
     // 1 when the hover poll still ticked at the end.
     state.counters["poll_ticking"] = poll && poll->isActive() ? 1 : 0;
+    state.counters["mouse_outs"] = mouse_outs;
     if (other_cover.state() != QProcess::NotRunning) {
         other_cover.terminate();
         other_cover.waitForFinished(3000);
     }
 }
-BENCHMARK_CAPTURE(resting_on_a_button, pointer_still, Rest::OnTheButton)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(resting_on_a_button, under_a_modal_box, Rest::UnderAModalBox)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(resting_on_a_button, on_the_column_right_of_it, Rest::OnTheColumnRightOfIt)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(resting_on_a_button, on_the_row_below_it, Rest::OnTheRowBelowIt)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(resting_on_a_button, on_own_window_over_it, Rest::OnOwnWindowOverIt)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(resting_on_a_button, on_other_programs_window_over_it, Rest::OnOtherProgramsWindowOverIt)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+
+// Each resting place as a benchmark of its own: resting_on_a_button/<place>.
+void register_resting_places()
+{
+    const std::array<std::pair<const char*, Rest>, 6> places{{
+        {"pointer_still", Rest::OnTheButton},
+        {"under_a_modal_box", Rest::UnderAModalBox},
+        {"on_the_column_right_of_it", Rest::OnTheColumnRightOfIt},
+        {"on_the_row_below_it", Rest::OnTheRowBelowIt},
+        {"on_own_window_over_it", Rest::OnOwnWindowOverIt},
+        {"on_other_programs_window_over_it", Rest::OnOtherProgramsWindowOverIt},
+    }};
+    for (const auto& [name, rest] : places)
+        benchmark::RegisterBenchmark((std::string("resting_on_a_button/") + name).c_str(), resting_on_a_button, rest)
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+}
 
 } // namespace
 
@@ -204,6 +212,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     fonts::load_fonts();
+    register_resting_places();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
