@@ -49,7 +49,7 @@ public:
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
-        if (type != "xcb_generic_event_t" || !filter_installed_)
+        if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7F) != XCB_GE_GENERIC)
@@ -63,8 +63,8 @@ public:
             if (std::find(watches_.begin(), watches_.end(), watch) != watches_.end())
                 emit watch->moved();
         }
-        // Qt asks for no raw events of its own and would take them for pointer events: each one is
-        // ours, also one still under way when the last watch stopped.
+        // Qt asks for no raw events of its own and would misread them as pointer events: each one
+        // is ours, also one still under way when the last watch stopped.
         return true;
     }
 
