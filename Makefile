@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` and `make test`. Both install the Debian packages
 # that are missing first, so a clean Debian 12 machine needs nothing else.
 
-PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-wine libbenchmark-dev xvfb xauth openbox xdotool x11-utils qt6-translations-l10n clang-tidy
+PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev libxcb-xinput-dev fonts-wine libbenchmark-dev xvfb xauth openbox xdotool x11-utils qt6-translations-l10n clang-tidy
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

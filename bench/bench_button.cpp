@@ -6,13 +6,17 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <ctime>
 
@@ -71,33 +75,89 @@ double process_cpu_seconds()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// The share of one core that the whole program spends while the pointer rests on a button for a
-// second, the event loop running as in use; optionally with a modal box open over the window.
-// Run it on a real display for the true cost, where each pointer query is a round trip to the X
-// server: QT_QPA_PLATFORM=xcb xvfb-run -a build/bench/bench_button --benchmark_filter=resting
-void resting_on_a_button(benchmark::State& state, bool modal_box)
+// Lets the program and the X server follow what was just done, for a while.
+void settle(int ms = 300)
 {
-    const auto settle = [] {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 300)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    };
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Where the pointer rests once it has come onto a button: on the button itself, there under a
+// modal box, on the column just right of the button or the row just below it (inside by the
+// button's own bounds, on the host for Qt), or on another top-level window lying over the button,
+// one of this program or one of another program.
+enum class Rest {
+    OnTheButton,
+    UnderAModalBox,
+    OnTheColumnRightOfIt,
+    OnTheRowBelowIt,
+    OnOwnWindowOverIt,
+    OnOtherProgramsWindowOverIt
+};
+
+// The share of one core that the whole program spends while the pointer rests for a second, the
+// event loop running as in use. Run it on a real display for the true cost, where each pointer
+// query is a round trip to the X server:
+//   QT_QPA_PLATFORM=xcb xvfb-run -a build/bench/bench_button --benchmark_filter=resting
+// (the window of another program is xev's, from x11-utils).
+void resting_on_a_button(benchmark::State& state, Rest rest)
+{
     // The pointer comes onto the button from afar once the window has settled where it was put.
     QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     Shown shown;
     shown.host->move(100, 100);
     settle();
-    // Two steps, each seen on its own: the window system folds moves together, and a move to where
-    // the last one ended (the previous run's spot) is not passed on at all.
-    QCursor::setPos(shown.button->mapToGlobal(QPoint(5, 5)));
+    ZelkButton* button = shown.button;
+    // The pointer stays inside the button's bounds throughout: the hover must not end.
+    int mouse_outs = 0;
+    QObject::connect(button, &ZelkButton::MouseOut, button, [&mouse_outs] { ++mouse_outs; });
+    // The window over the button covers it from its middle on, leaving its left end free.
+    const QRect cover(button->mapToGlobal(QPoint(button->width() / 2, -10)), QSize(200, 60));
+    std::unique_ptr<QWidget> own_cover;
+    QProcess other_cover;
+    if (rest == Rest::OnOwnWindowOverIt) {
+        own_cover = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+        own_cover->setGeometry(cover);
+        own_cover->show();
+    } else if (rest == Rest::OnOtherProgramsWindowOverIt) {
+        other_cover.setStandardOutputFile(QProcess::nullDevice());
+        other_cover.start(
+            QStringLiteral("xev"),
+            {QStringLiteral("-geometry"),
+             QStringLiteral("%1x%2+%3+%4").arg(cover.width()).arg(cover.height()).arg(cover.x()).arg(cover.y())});
+        if (!other_cover.waitForStarted(5000)) {
+            state.SkipWithError("xev did not start");
+            return;
+        }
+    }
     settle();
-    QCursor::setPos(shown.button->mapToGlobal(QPoint(10, 10)));
+    // Two steps onto the button, each seen on its own: the window system folds moves together,
+    // and a move to where the last one ended (the previous run's spot) is not passed on at all.
+    QCursor::setPos(button->mapToGlobal(QPoint(5, 5)));
     settle();
-    auto* poll = shown.button->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QCursor::setPos(button->mapToGlobal(QPoint(10, 10)));
+    settle();
+    switch (rest) {
+    case Rest::OnTheColumnRightOfIt:
+        QCursor::setPos(button->mapToGlobal(QPoint(button->width(), 10)));
+        break;
+    case Rest::OnTheRowBelowIt:
+        QCursor::setPos(button->mapToGlobal(QPoint(10, button->height())));
+        break;
+    case Rest::OnOwnWindowOverIt:
+    case Rest::OnOtherProgramsWindowOverIt:
+        QCursor::setPos(button->mapToGlobal(QPoint(button->width() / 2 + 20, 10)));
+        break;
+    default:
+        break;
+    }
+    settle();
+    auto* poll = button->findChild<QTimer*>(QStringLiteral("Timer1"));
 
     std::unique_ptr<QMessageBox> box;
-    if (modal_box) {
+    if (rest == Rest::UnderAModalBox) {
         box = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("Выход"),
                                             QStringLiteral("Вы действительно хотите выйти?"));
         box->setWindowModality(Qt::ApplicationModal);
@@ -120,9 +180,29 @@ void resting_on_a_button(benchmark::State& state, bool modal_box)
     state.counters["cpu_percent"] = 100.0 * busy / wall;
     // 1 when the hover poll still ticked at the end.
     state.counters["poll_ticking"] = poll && poll->isActive() ? 1 : 0;
+    state.counters["mouse_outs"] = mouse_outs;
+    if (other_cover.state() != QProcess::NotRunning) {
+        other_cover.terminate();
+        other_cover.waitForFinished(3000);
+    }
 }
-BENCHMARK_CAPTURE(resting_on_a_button, pointer_still, false)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(resting_on_a_button, under_a_modal_box, true)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Each resting place as a benchmark of its own: resting_on_a_button/<place>.
+void register_resting_places()
+{
+    const std::array<std::pair<const char*, Rest>, 6> places{{
+        {"pointer_still", Rest::OnTheButton},
+        {"under_a_modal_box", Rest::UnderAModalBox},
+        {"on_the_column_right_of_it", Rest::OnTheColumnRightOfIt},
+        {"on_the_row_below_it", Rest::OnTheRowBelowIt},
+        {"on_own_window_over_it", Rest::OnOwnWindowOverIt},
+        {"on_other_programs_window_over_it", Rest::OnOtherProgramsWindowOverIt},
+    }};
+    for (const auto& [name, rest] : places)
+        benchmark::RegisterBenchmark((std::string("resting_on_a_button/") + name).c_str(), resting_on_a_button, rest)
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+}
 
 } // namespace
 
@@ -132,6 +212,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     fonts::load_fonts();
+    register_resting_places();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/GradientPaint.h"
+#include "platform/PointerMotion.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -240,21 +241,88 @@ struct ZelkButton::Parts {
     bool panel_in_twips = false;
     QString LastHoverEvent;
     // Every tick of the hover poll asks the window system where the pointer is. It pauses while
-    // Qt's own enter and leave tell as much: with the pointer resting on the button itself it
-    // waits for the leave (or the next move), and while a modal window blocks this one, for the
-    // modal window to close, since no input reaches the button meanwhile.
-    enum class PollWait { Nothing, Leave, Unblock };
+    // the pointer rests inside the button's bounds, and takes up again at whatever could take the
+    // pointer out of them:
+    // - Motion: where the window system reports every motion of the pointer, also over other
+    //   programs' windows, it waits for a motion, for any pointer event in this program (a pointer
+    //   put in place by a program), or for the button or a widget that carries it to move, change
+    //   size or hide. That holds wherever the pointer rests: on the button, on the column right of
+    //   it or the row below it, or on another window lying over it.
+    // - Leave: elsewhere it pauses only with the pointer on the button itself, where Qt reports its
+    //   leave, and waits for that leave, the button's hiding or the next move on it.
+    // - Unblock: while a modal window blocks this one it waits for the modal window to close,
+    //   since no input reaches the button meanwhile.
+    enum class PollWait { Nothing, Leave, Motion, Unblock };
     PollWait poll_wait = PollWait::Nothing;
     bool window_blocked = false;
+    PointerMotionWatch* pointer_motion = nullptr;
+
+    // Hears the whole program's events while the poll waits for the pointer or the button to
+    // move, and lets each of them through.
+    class ProgramEvents final : public QObject {
+    public:
+        explicit ProgramEvents(Parts& parts) : parts_(parts) {}
+
+    protected:
+        bool eventFilter(QObject* receiver, QEvent* event) override
+        {
+            if (parts_.may_move_the_pointer_off(receiver, *event))
+                parts_.resume_poll();
+            return false;
+        }
+
+    private:
+        Parts& parts_;
+    };
+    ProgramEvents program_events{*this};
+
+    ~Parts()
+    {
+        if (poll_wait == PollWait::Motion && QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(&program_events);
+    }
+
+    Parts(const Parts&) = delete;
+    Parts& operator=(const Parts&) = delete;
 
     void resume_poll()
     {
+        if (poll_wait == PollWait::Motion)
+            QCoreApplication::instance()->removeEventFilter(&program_events);
         if (window_blocked) {
             poll_wait = PollWait::Unblock;
             return;
         }
         poll_wait = PollWait::Nothing;
         Timer1->start();
+    }
+
+    void pause_until_the_pointer_or_the_button_moves()
+    {
+        Timer1->stop();
+        poll_wait = PollWait::Motion;
+        QCoreApplication::instance()->installEventFilter(&program_events);
+    }
+
+    // Whether an event could have put the pointer out of the button's bounds: a pointer event
+    // anywhere in the program, or a change of the button's place on the screen.
+    bool may_move_the_pointer_off(QObject* receiver, const QEvent& event) const
+    {
+        switch (event.type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Enter:
+        case QEvent::Leave:
+            return true;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Hide:
+        case QEvent::ParentChange:
+            return receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isAncestorOf(q);
+        default:
+            return false;
+        }
     }
     // A left press on the face that its release may complete into a click.
     bool click_armed = false;
@@ -509,6 +577,11 @@ ZelkButton::ZelkButton(QWidget* parent) : QWidget(parent), d_(std::make_unique<P
     d_->Timer1->setObjectName(QStringLiteral("Timer1"));
     d_->Timer1->setInterval(1);
     connect(d_->Timer1, &QTimer::timeout, this, &ZelkButton::poll_hover);
+    d_->pointer_motion = new PointerMotionWatch(this);
+    connect(d_->pointer_motion, &PointerMotionWatch::moved, this, [this] {
+        if (d_->poll_wait == Parts::PollWait::Motion)
+            d_->resume_poll();
+    });
     d_->Pic2 = new PicturePanel(this);
     d_->Pic2->setObjectName(QStringLiteral("Pic2"));
     d_->Image2 = new ImageBox(d_->Pic2);
@@ -896,14 +969,20 @@ void ZelkButton::poll_hover()
     // rather than wake every millisecond until the pointer happens to move away.
     const QPoint at = mapFromGlobal(QCursor::pos());
     if (isVisible() && at.x() >= 0 && at.y() >= 0 && at.x() <= width() && at.y() <= height()) {
-        // On the button itself, where Qt will report the leave, with no mouse button held (which
-        // holds the leave back until the release).
-        if (underMouse() && rect().contains(at) && QGuiApplication::mouseButtons() == Qt::NoButton) {
+        if (d_->pointer_motion->running()) {
+            // The watch ran before this reading, so any motion since will be told.
+            d_->pause_until_the_pointer_or_the_button_moves();
+        } else if (d_->pointer_motion->start()) {
+            // This reading came before the watch: the next one, which follows it, pauses.
+        } else if (underMouse() && rect().contains(at) && QGuiApplication::mouseButtons() == Qt::NoButton) {
+            // On the button itself, where Qt will report the leave, with no mouse button held
+            // (which holds the leave back until the release).
             d_->Timer1->stop();
             d_->poll_wait = Parts::PollWait::Leave;
         }
         return;
     }
+    d_->pointer_motion->stop();
     d_->Timer1->stop();
     d_->poll_wait = Parts::PollWait::Nothing;
     d_->RaiseByName(MouseOutName, {});

@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +78,40 @@ struct Bench {
         return taken;
     }
     void poll() { QMetaObject::invokeMethod(button, "poll_hover", Qt::DirectConnection); }
+    QTimer* timer() const { return button->findChild<QTimer*>(QStringLiteral("Timer1")); }
+    QStringList hover_events() const
+    {
+        QStringList events = log;
+        events.removeIf([](const QString& e) { return e != u"MouseIn" && e != u"MouseOut"; });
+        return events;
+    }
+    // On a real X server: the window at a known place, and the pointer put onto the face, where
+    // the hover begins with MouseIn.
+    bool pointer_onto_the_face()
+    {
+        host->move(100, 100);
+        if (!QTest::qWaitForWindowExposed(host.get()))
+            return false;
+        // By way of the host: Qt passes on no move to where the last one it saw ended.
+        QCursor::setPos(host->mapToGlobal(QPoint(host->width() - 5, host->height() - 5)));
+        QTest::qWait(100);
+        QCursor::setPos(part("Pic1")->mapToGlobal(QPoint(10, 5)));
+        return QTest::qWaitFor([this] { return log.contains(QStringLiteral("MouseIn")); }, 3000);
+    }
+    // The poll comes to rest after what was just done: a tenth of a second without a tick, within
+    // a few seconds (a busy machine may pass the events on late).
+    bool poll_comes_to_rest()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 3000) {
+            QSignalSpy ticks(timer(), &QTimer::timeout);
+            QTest::qWait(100);
+            if (ticks.isEmpty() && !timer()->isActive())
+                return true;
+        }
+        return false;
+    }
     void send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons held)
     {
         QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
@@ -83,6 +119,95 @@ struct Bench {
     }
 };
 
+// The tests of the resting poll need the X server's report of every pointer motion; offscreen there
+// is none, and the poll then keeps asking off the button itself.
+bool on_x11()
+{
+    return QGuiApplication::platformName() == u"xcb";
+}
+
+// The pointer moved one step by a pointing device, as a user moves it: XTest motion, which the X
+// server reports as raw motion, unlike a pointer put in place. False when it did not land there.
+bool nudge(QPoint step)
+{
+    const QPoint before = QCursor::pos();
+    if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove_relative"), QStringLiteral("--"),
+                                                      QString::number(step.x()), QString::number(step.y())}) != 0)
+        return false;
+    QTest::qWait(30);
+    return QCursor::pos() == before + step;
+}
+
+// A top-level window lying over the right half of a button and a little beyond: one of this
+// program, or one of another program (xev's).
+class Cover {
+public:
+    bool show(bool other_program, const QWidget* button)
+    {
+        const QRect area(button->mapToGlobal(QPoint(button->width() / 2, -10)),
+                         QSize(button->width(), button->height() + 40));
+        if (!other_program) {
+            own_ = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+            own_->setGeometry(area);
+            own_->show();
+            return QTest::qWaitForWindowExposed(own_.get());
+        }
+        other_.setStandardOutputFile(QProcess::nullDevice());
+        other_.start(QStringLiteral("xev"),
+                     {QStringLiteral("-geometry"),
+                      QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y())});
+        if (!other_.waitForStarted(5000))
+            return false;
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--name"), QStringLiteral("^Event Tester$")});
+        const bool found = search.waitForFinished(5000) && search.exitCode() == 0;
+        QTest::qWait(100);
+        return found;
+    }
+
+    void take_away()
+    {
+        if (own_)
+            own_->hide();
+        if (other_.state() != QProcess::NotRunning) {
+            other_.terminate();
+            other_.waitForFinished(3000);
+        }
+    }
+
+    ~Cover() { take_away(); }
+
+    Cover() = default;
+    Cover(const Cover&) = delete;
+    Cover& operator=(const Cover&) = delete;
+
+private:
+    std::unique_ptr<QWidget> own_;
+    QProcess other_;
+};
+
+// Where the pointer rests inside a button's bounds while Qt sees it elsewhere: a point there, a
+// step along the edge that keeps it inside, and the steps out of the bounds (the last one leaves).
+struct RestingPlace {
+    QPoint at;
+    QPoint along;
+    QPoint out;
+    int steps_out = 1;
+};
+
+RestingPlace resting_place(const QString& name, const QWidget* button)
+{
+    const int w = button->width();
+    const int h = button->height();
+    if (name == u"column")
+        return {{w, 5}, {0, 1}, {1, 0}, 1};
+    if (name == u"row")
+        return {{5, h}, {1, 0}, {0, 1}, 1};
+    // On the covered half of the button, one pixel above its lower edge.
+    return {{w * 3 / 4, h - 1}, {-1, 0}, {0, 1}, 2};
+}
 } // namespace
 
 class TestZelkButton : public QObject {
@@ -121,6 +246,12 @@ private slots:
     void resting_pointer_stops_the_poll_until_it_leaves_data();
     void resting_pointer_stops_the_poll_until_it_leaves();
     void modal_window_holds_the_poll_until_it_closes();
+    void poll_pauses_wherever_the_pointer_rests_data();
+    void poll_pauses_wherever_the_pointer_rests();
+    void resting_poll_takes_up_again_when_the_button_moves_data();
+    void resting_poll_takes_up_again_when_the_button_moves();
+    void window_over_the_button_going_away_keeps_the_hover_data();
+    void window_over_the_button_going_away_keeps_the_hover();
     void space_and_enter_give_key_events_only();
     void disabled_button_raises_nothing_and_looks_the_same();
     void host_writing_arguments_changes_nothing();
@@ -669,6 +800,117 @@ void TestZelkButton::modal_window_holds_the_poll_until_it_closes()
     QTRY_VERIFY(b.log.contains(QStringLiteral("MouseOut")));
     QCOMPARE(b.take(), (QStringList{"MouseOut"}));
     QVERIFY(!timer->isActive());
+}
+
+void TestZelkButton::poll_pauses_wherever_the_pointer_rests_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<int>("cover");
+    QTest::newRow("the column right of the button") << QStringLiteral("column") << 0;
+    QTest::newRow("the row below the button") << QStringLiteral("row") << 0;
+    QTest::newRow("a window of this program over the button") << QStringLiteral("covered") << 1;
+    QTest::newRow("another program's window over the button") << QStringLiteral("covered") << 2;
+}
+
+// Wherever the pointer rests inside the button's bounds, also where Qt sees it on the host or on
+// another window, the poll stops asking; the pointer moving inside takes it up and it stops again,
+// and the move that leaves the bounds gives MouseOut once, as before.
+void TestZelkButton::poll_pauses_wherever_the_pointer_rests()
+{
+    if (!on_x11())
+        QSKIP("needs an X server; the X11 run of this test covers it");
+    QFETCH(QString, place);
+    QFETCH(int, cover);
+    Bench b;
+    QVERIFY(b.pointer_onto_the_face());
+    Cover over;
+    if (cover != 0)
+        QVERIFY(over.show(cover == 2, b.button));
+    const RestingPlace rest = resting_place(place, b.button);
+    QCursor::setPos(b.button->mapToGlobal(rest.at));
+    QVERIFY(b.poll_comes_to_rest());
+
+    QVERIFY(nudge(rest.along));
+    QVERIFY(b.poll_comes_to_rest());
+    for (int step = 1; step < rest.steps_out; ++step) {
+        QVERIFY(nudge(rest.out));
+        QVERIFY(b.poll_comes_to_rest());
+    }
+    QCOMPARE(b.hover_events(), (QStringList{"MouseIn"}));
+
+    QVERIFY(nudge(rest.out));
+    QTRY_COMPARE(b.hover_events(), (QStringList{"MouseIn", "MouseOut"}));
+    QVERIFY(b.poll_comes_to_rest());
+}
+
+void TestZelkButton::resting_poll_takes_up_again_when_the_button_moves_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("the button moves off the pointer") << QStringLiteral("move");
+    QTest::newRow("the button shrinks from under it") << QStringLiteral("shrink");
+    QTest::newRow("the button hides") << QStringLiteral("hide");
+    QTest::newRow("its window moves") << QStringLiteral("window");
+    QTest::newRow("a program puts the pointer out of the bounds") << QStringLiteral("warp");
+}
+
+// With the poll resting, whatever takes the pointer out of the button's bounds without a motion of
+// the pointing device still ends the hover with one MouseOut.
+void TestZelkButton::resting_poll_takes_up_again_when_the_button_moves()
+{
+    if (!on_x11())
+        QSKIP("needs an X server; the X11 run of this test covers it");
+    QFETCH(QString, change);
+    Bench b;
+    QVERIFY(b.pointer_onto_the_face());
+    const QPoint rest = b.button->mapToGlobal(QPoint(b.button->width(), 5));
+    QCursor::setPos(rest);
+    QVERIFY(b.poll_comes_to_rest());
+
+    if (change == u"move")
+        b.button->move(b.button->pos() - QPoint(20, 0));
+    else if (change == u"shrink")
+        b.button->resize(b.button->width() - 10, b.button->height());
+    else if (change == u"hide")
+        b.button->hide();
+    else if (change == u"window")
+        b.host->move(b.host->pos() + QPoint(0, 40));
+    else
+        QCursor::setPos(rest + QPoint(1, 0));
+    QTRY_COMPARE(b.hover_events(), (QStringList{"MouseIn", "MouseOut"}));
+    QVERIFY(b.poll_comes_to_rest());
+}
+
+void TestZelkButton::window_over_the_button_going_away_keeps_the_hover_data()
+{
+    QTest::addColumn<bool>("other_program");
+    QTest::newRow("a window of this program hides") << false;
+    QTest::newRow("another program's window closes") << true;
+}
+
+// A window over the button that goes away leaves the pointer where it was, inside: no MouseOut,
+// and the poll rests again; the move out of the bounds still gives MouseOut once.
+void TestZelkButton::window_over_the_button_going_away_keeps_the_hover()
+{
+    if (!on_x11())
+        QSKIP("needs an X server; the X11 run of this test covers it");
+    QFETCH(bool, other_program);
+    Bench b;
+    QVERIFY(b.pointer_onto_the_face());
+    Cover over;
+    QVERIFY(over.show(other_program, b.button));
+    const RestingPlace rest = resting_place(QStringLiteral("covered"), b.button);
+    QCursor::setPos(b.button->mapToGlobal(rest.at));
+    QVERIFY(b.poll_comes_to_rest());
+
+    over.take_away();
+    QTest::qWait(100);
+    QVERIFY(b.poll_comes_to_rest());
+    QCOMPARE(b.hover_events(), (QStringList{"MouseIn"}));
+
+    for (int step = 0; step < rest.steps_out; ++step)
+        QVERIFY(nudge(rest.out));
+    QTRY_COMPARE(b.hover_events(), (QStringList{"MouseIn", "MouseOut"}));
+    QVERIFY(b.poll_comes_to_rest());
 }
 
 // Space and Enter on the focused button raise key events only, never a click.
