@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/modMain.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -9,7 +11,8 @@
 // settings variables and written to options.ini, page after page.
 namespace options_save {
 
-constexpr int PageCount = 4;
+// One page per exercise, in exercise order.
+constexpr int PageCount = modMain::LastExercise;
 
 // One page as the user left it.
 struct PageInput {

@@ -138,7 +138,7 @@ void frmOptions::build_controls()
     }
 
     // Words.
-    build_page({frSlova, lblSlova, shpSlova, 0, "Slova", 20, QStringLiteral("Количество слов"),
+    build_page({1, frSlova, "Slova", lblSlova, shpSlova, 0, QStringLiteral("Количество слов"),
                 QStringLiteral("Выберите количество слов для запоминания (от 1 до 20). Руководствуясь "
                                "уровнем развития своей памяти"),
                 QStringLiteral("Уровень сложности слов"),
@@ -152,7 +152,7 @@ void frmOptions::build_controls()
             make_option(frSlova, indexed_name("optSlovaLevel", int(i)), levels[i], level_left[i], 2640, 1695);
 
     // Numbers.
-    build_page({frChisla, lblChisla, shpChisla, 0, "Chisla", 20, QStringLiteral("Количество чисел"),
+    build_page({2, frChisla, "Chisla", lblChisla, shpChisla, 0, QStringLiteral("Количество чисел"),
                 QStringLiteral("Выберите количество чисел для запоминания (от 1 до 20). Руководствуясь "
                                "уровнем развития своей памяти"),
                 QStringLiteral("Числовой предел"), QStringLiteral("Укажите самое большое число для запоминания")},
@@ -162,7 +162,7 @@ void frmOptions::build_controls()
     place(txtChislaMax, 90, 2565, 1305, 330);
 
     // Faces.
-    build_page({frPic, lblPic, shpSlova, 3, "Pic", 9, QStringLiteral("Количество лиц"),
+    build_page({3, frPic, "Pic", lblPic, shpSlova, 3, QStringLiteral("Количество лиц"),
                 QStringLiteral("Выберите количество лиц для запоминания (от 1 до 9). Руководствуясь уровнем "
                                "развития своей памяти"),
                 QStringLiteral("Пол лиц"),
@@ -173,7 +173,7 @@ void frmOptions::build_controls()
     optPol[1] = make_option(frPic, QStringLiteral("optPol(1)"), QStringLiteral("Женский"), 1845, 2610, 1695);
 
     // Phrases.
-    build_page({frText, lblText, shpChisla, 3, "Text", 10, QStringLiteral("Количество фраз"),
+    build_page({4, frText, "Text", lblText, shpChisla, 3, QStringLiteral("Количество фраз"),
                 QStringLiteral("Выберите количество фраз для запоминания (от 1 до 10). Руководствуясь "
                                "уровнем развития своей памяти"),
                 QStringLiteral("Дополнительная помощь"),
@@ -204,10 +204,11 @@ void frmOptions::build_controls()
 void frmOptions::build_page(const PageShape& shape, QLineEdit*& time_box, QComboBox*& count_list)
 {
     build_page_sections(shape);
-    const QString exercise = QLatin1String(shape.exercise);
-    time_box = make_text_box(shape.page, QStringLiteral("txt") + exercise + QStringLiteral("Time"), TimeLength);
+    const QString controls = QLatin1String(shape.controls);
+    time_box = make_text_box(shape.page, QStringLiteral("txt") + controls + QStringLiteral("Time"), TimeLength);
     place(time_box, 90, 1170, 900, 330);
-    count_list = make_count_list(shape.page, QStringLiteral("txt") + exercise + QStringLiteral("Vsego"), shape.items);
+    count_list = make_count_list(shape.page, QStringLiteral("txt") + controls + QStringLiteral("Vsego"),
+                                 modMain::exercise_row(shape.exercise).items);
 }
 
 // The three outlined sections of a page, each with its title and hint: the time, the count and the
@@ -310,21 +311,17 @@ void frmOptions::form_load()
     }
     cmbViborEx->setCurrentIndex(SelectedExercise_ - 1);
 
-    show_text(txtSlovaTime, TimeLength, QString::number(modMain::settings.SlovaTime));
-    select_count(txtSlovaVsego, modMain::settings.SlovaObj);
-    choose_level(optSlovaLevel, modMain::settings.SlovaLevel);
-
-    show_text(txtChislaTime, TimeLength, QString::number(modMain::settings.ChislaTime));
-    select_count(txtChislaVsego, modMain::settings.ChislaObj);
-    show_text(txtChislaMax, BoundLength, modMain::chisla_bound_text(modMain::settings.ChislaLevel));
-
-    show_text(txtPicTime, TimeLength, QString::number(modMain::settings.PicTime));
-    select_count(txtPicVsego, modMain::settings.PicObj);
-    choose_level(optPol, basic::to_double(modMain::settings.PicPol).value_or(0.0));
-
-    show_text(txtTextTime, TimeLength, QString::number(modMain::settings.TextTime));
-    select_count(txtTextVsego, modMain::settings.TextObj);
-    choose_level(optTextHelp, modMain::settings.TextHelp);
+    const modMain::Settings& s = modMain::settings;
+    const std::array<PageBoxes, options_save::PageCount> boxes = page_boxes();
+    for (qint32 n = 1; n <= options_save::PageCount; ++n) {
+        const modMain::ExerciseRow& row = modMain::exercise_row(n);
+        show_text(boxes[size_t(n - 1)].time, TimeLength, QString::number(s.*modMain::whole_setting(row.time)));
+        select_count(boxes[size_t(n - 1)].count, s.*modMain::whole_setting(row.count));
+    }
+    choose_level(optSlovaLevel, s.SlovaLevel);
+    show_text(txtChislaMax, BoundLength, modMain::chisla_bound_text(s.ChislaLevel));
+    choose_level(optPol, basic::to_double(s.PicPol).value_or(0.0));
+    choose_level(optTextHelp, s.TextHelp);
 }
 
 void frmOptions::cmbViborEx_Click(int index)
@@ -350,13 +347,24 @@ void frmOptions::cmdExit_Click()
     unload();
 }
 
+std::array<frmOptions::PageBoxes, options_save::PageCount> frmOptions::page_boxes() const
+{
+    return {{{txtSlovaTime, txtSlovaVsego},
+             {txtChislaTime, txtChislaVsego},
+             {txtPicTime, txtPicVsego},
+             {txtTextTime, txtTextVsego}}};
+}
+
 options_save::Pages frmOptions::page_inputs() const
 {
     options_save::Pages pages;
-    pages[0] = {txtSlovaTime->text(), txtSlovaVsego->currentText(), chosen_option(optSlovaLevel), {}};
-    pages[1] = {txtChislaTime->text(), txtChislaVsego->currentText(), 0, txtChislaMax->text()};
-    pages[2] = {txtPicTime->text(), txtPicVsego->currentText(), chosen_option(optPol), {}};
-    pages[3] = {txtTextTime->text(), txtTextVsego->currentText(), chosen_option(optTextHelp), {}};
+    const std::array<PageBoxes, options_save::PageCount> boxes = page_boxes();
+    for (size_t i = 0; i < pages.size(); ++i)
+        pages[i] = {boxes[i].time->text(), boxes[i].count->currentText(), 0, {}};
+    pages[0].choice = chosen_option(optSlovaLevel);
+    pages[1].bound = txtChislaMax->text();
+    pages[2].choice = chosen_option(optPol);
+    pages[3].choice = chosen_option(optTextHelp);
     return pages;
 }
 

@@ -29,15 +29,16 @@ protected:
 
 private:
     void build_controls();
-    // What one exercise's page names and says: the controls are named after its exercise ("Slova"),
-    // its count list offers 1 to items, and its count and choice sections carry these texts.
+    // What one exercise's page names and says: its count list offers the counts 1 to the items of
+    // exercise `exercise`, its controls are named after `controls` ("Slova"), and its count and
+    // choice sections carry these texts.
     struct PageShape {
+        qint32 exercise;
         QWidget* page;
+        const char* controls;
         std::array<QLabel*, 6>& labels;
         std::array<QWidget*, 6>& shapes;
         int first_shape;
-        const char* exercise;
-        int items;
         QString count_title, count_hint, choice_title, choice_hint;
     };
     // Builds what every page has, in layout order: its three sections, its time box and its count
@@ -51,6 +52,12 @@ private:
 
     void cmbViborEx_Click(int index);
     void cmdExit_Click();
+    // The time box and the count list of each page, page k at k - 1.
+    struct PageBoxes {
+        QLineEdit* time;
+        QComboBox* count;
+    };
+    std::array<PageBoxes, options_save::PageCount> page_boxes() const;
     options_save::Pages page_inputs() const;
 
     // The exercise whose page is shown; never changes the main window's exercise.
