@@ -95,10 +95,10 @@ void load_options()
     s.TextHelp = read_whole(Option::TextHelp);
 }
 
-bool write_option(Option option, double value)
+bool write_option(const QString& file, Option option, double value)
 {
     const OptionKey& k = option_key(option);
-    return modTorvish::write_ini(OptionsPath, QLatin1String(k.section), QLatin1String(k.key), basic::str(value));
+    return modTorvish::write_ini(file, QLatin1String(k.section), QLatin1String(k.key), basic::str(value));
 }
 
 CodeResult reverse_file(const QString& path, bool reserve)

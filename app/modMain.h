@@ -169,9 +169,10 @@ QString chisla_bound_text(const ChislaBound& bound);
 // past its controls.
 void load_options();
 
-// Writes one setting to OptionsPath as options.ini holds numbers (" 40", "-5", " .5"). False when
-// the file could not be written; it is then left as it was.
-bool write_option(Option option, double value);
+// Writes one setting to a settings file as options.ini holds numbers (" 40", "-5", " .5"); the
+// options dialog's save writes every key through it. False when the file could not be written; it is
+// then left as it was.
+bool write_option(const QString& file, Option option, double value);
 
 // The largest help file that is read, coded or copied. The shipped one is under 7 KB; at this size a
 // topic still shows at once. A larger file is reported as one that cannot be read.

@@ -1,7 +1,6 @@
 #include "options/OptionsSave.h"
 
 #include "app/modMain.h"
-#include "app/modTorvish.h"
 #include "platform/Basic.h"
 #include "platform/Ini.h"
 
@@ -20,9 +19,8 @@ bool is_zero(const QString& text, const QLocale& locale)
 }
 
 // Sets the page's choice and returns the number its key gets.
-double assign_choice(Option choice, const PageInput& input, const QLocale& locale)
+double assign_choice(modMain::Settings& settings, Option choice, const PageInput& input, const QLocale& locale)
 {
-    modMain::Settings& settings = modMain::settings;
     switch (choice) {
     case Option::SlovaLevel:
         settings.SlovaLevel = 1 + input.choice;
@@ -45,8 +43,8 @@ double assign_choice(Option choice, const PageInput& input, const QLocale& local
 
 // Sets the page's three settings in the order time, count, choice and returns the numbers their keys
 // get; nothing when a value does not fit its setting, in which case nothing has been set.
-std::optional<std::array<double, 3>> assign(const modMain::ExerciseRow& row, const PageInput& input,
-                                            const QLocale& locale)
+std::optional<std::array<double, 3>> assign(modMain::Settings& settings, const modMain::ExerciseRow& row,
+                                            const PageInput& input, const QLocale& locale)
 {
     const std::optional<qint32> time = basic::round_i32(basic::to_double(input.time, locale).value_or(0.0));
     if (!time)
@@ -54,9 +52,9 @@ std::optional<std::array<double, 3>> assign(const modMain::ExerciseRow& row, con
     const std::optional<qint32> count = basic::round_i32(basic::to_double(input.count, locale).value_or(0.0) - 1.0);
     if (!count)
         return std::nullopt;
-    modMain::settings.*modMain::whole_setting(row.time) = *time;
-    modMain::settings.*modMain::whole_setting(row.count) = *count;
-    return std::array{double(*time), double(*count), assign_choice(row.choice, input, locale)};
+    settings.*modMain::whole_setting(row.time) = *time;
+    settings.*modMain::whole_setting(row.count) = *count;
+    return std::array{double(*time), double(*count), assign_choice(settings, row.choice, input, locale)};
 }
 
 } // namespace
@@ -70,21 +68,19 @@ bool page_is_valid(int page, const PageInput& input, const QLocale& locale)
     return modMain::exercise_row(page).choice != Option::ChislaLevel || basic::is_numeric(input.bound, locale);
 }
 
-SaveResult save_pages(const Pages& pages, const QString& file, const QLocale& locale)
+SaveResult save_pages(const Pages& pages, modMain::Settings& settings, const QString& file, const QLocale& locale)
 {
     for (int page = 1; page <= PageCount; ++page) {
         const PageInput& input = pages[size_t(page - 1)];
         if (!page_is_valid(page, input, locale))
             return {Outcome::Invalid, page};
         const modMain::ExerciseRow& row = modMain::exercise_row(page);
-        const std::optional<std::array<double, 3>> values = assign(row, input, locale);
+        const std::optional<std::array<double, 3>> values = assign(settings, row, input, locale);
         if (!values)
             return {Outcome::Failed, page};
         const std::array<Option, 3> options{row.time, row.count, row.choice};
         for (size_t i = 0; i < options.size(); ++i) {
-            const modMain::OptionKey& key = modMain::option_key(options[i]);
-            if (!modTorvish::write_ini(file, QLatin1String(key.section), QLatin1String(key.key),
-                                       basic::str((*values)[i])))
+            if (!modMain::write_option(file, options[i], (*values)[i]))
                 return {profile::is_too_large(file) ? Outcome::FileTooLarge : Outcome::WriteFailed, page};
         }
     }

@@ -374,7 +374,7 @@ void frmOptions::save_options()
         QStringLiteral("Вы ввели неверные данные! Пожалуйста, введите их снова и будьте при этом более внимательны.");
     const QString error_title = QStringLiteral("Ошибка!");
     const options_save::Pages pages = page_inputs();
-    const options_save::SaveResult result = options_save::save_pages(pages, modMain::OptionsPath);
+    const options_save::SaveResult result = options_save::save_pages(pages, modMain::settings, modMain::OptionsPath);
     switch (result.outcome) {
     case options_save::Outcome::Saved:
         unload();
