@@ -60,16 +60,18 @@ double read_number(Option option)
     return basic::val(text);
 }
 
-// A whole-number setting: rounded half to even; out of 32 bits, or outside 0 to last_index for an
-// item count, it keeps its default.
-qint32 read_whole(Option option, std::optional<qint32> last_index = std::nullopt)
+// A whole-number setting: rounded half to even; out of 32 bits, or outside its exercise's list for
+// an item count, it keeps its default.
+qint32 read_whole(Option option)
 {
     const qint32 fallback = default_of(option);
     const auto value = basic::round_i32(read_number(option));
     if (!value)
         return fallback;
-    if (last_index && (*value < 0 || *value > *last_index))
-        return fallback;
+    for (const ExerciseRow& row : ExerciseRows) {
+        if (row.count == option && (*value < 0 || *value >= row.items))
+            return fallback;
+    }
     return *value;
 }
 
@@ -80,26 +82,26 @@ void load_options()
     OptionsTooLarge = profile::is_too_large(OptionsPath);
     Settings& s = settings;
     s.SlovaTime = read_whole(Option::SlovaTime);
-    s.SlovaObj = read_whole(Option::SlovaObj, 19);
+    s.SlovaObj = read_whole(Option::SlovaObj);
     s.SlovaLevel = read_whole(Option::SlovaLevel);
     s.ChislaTime = read_whole(Option::ChislaTime);
-    s.ChislaObj = read_whole(Option::ChislaObj, 19);
+    s.ChislaObj = read_whole(Option::ChislaObj);
     // The bound itself may be fractional; only one whose drawn numbers would leave 32 bits is refused
     // and takes the default.
     const double bound = read_number(Option::ChislaLevel);
     s.ChislaLevel = std::abs(bound) <= MaxNumbersBound ? bound : double(default_of(Option::ChislaLevel));
     s.PicTime = read_whole(Option::PicTime);
-    s.PicObj = read_whole(Option::PicObj, 8);
+    s.PicObj = read_whole(Option::PicObj);
     s.PicPol = basic::cstr(read_number(Option::PicPol));
     s.TextTime = read_whole(Option::TextTime);
-    s.TextObj = read_whole(Option::TextObj, 9);
+    s.TextObj = read_whole(Option::TextObj);
     s.TextHelp = read_whole(Option::TextHelp);
 }
 
-bool write_option(Option option, double value)
+bool write_option(const QString& file, Option option, double value)
 {
     const OptionKey& k = option_key(option);
-    return modTorvish::write_ini(OptionsPath, QLatin1String(k.section), QLatin1String(k.key), basic::str(value));
+    return modTorvish::write_ini(file, QLatin1String(k.section), QLatin1String(k.key), basic::str(value));
 }
 
 CodeResult reverse_file(const QString& path, bool reserve)

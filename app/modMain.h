@@ -85,6 +85,74 @@ struct Settings {
 };
 extern Settings settings;
 
+// Where each whole-number setting is kept; nothing for the numbers bound and the gender, which are
+// not whole numbers.
+constexpr qint32 Settings::*whole_setting(Option option)
+{
+    switch (option) {
+    case Option::SlovaTime:
+        return &Settings::SlovaTime;
+    case Option::SlovaObj:
+        return &Settings::SlovaObj;
+    case Option::SlovaLevel:
+        return &Settings::SlovaLevel;
+    case Option::ChislaTime:
+        return &Settings::ChislaTime;
+    case Option::ChislaObj:
+        return &Settings::ChislaObj;
+    case Option::PicTime:
+        return &Settings::PicTime;
+    case Option::PicObj:
+        return &Settings::PicObj;
+    case Option::TextTime:
+        return &Settings::TextTime;
+    case Option::TextObj:
+        return &Settings::TextObj;
+    case Option::TextHelp:
+        return &Settings::TextHelp;
+    case Option::ChislaLevel:
+    case Option::PicPol:
+        break;
+    }
+    return nullptr;
+}
+
+// What each exercise has, exercise n in row n - 1: the settings of its time, its item count and its
+// one more choice, and how many items it offers. Its count setting holds a last index, 0 to
+// items - 1: load_options keeps it there, the options page lists the counts 1 to items, a run shows
+// at most that many and the main window has as many fields.
+struct ExerciseRow {
+    Option time;
+    Option count;
+    Option choice;
+    qint32 items;
+};
+inline constexpr std::array<ExerciseRow, 4> ExerciseRows{{
+    {Option::SlovaTime, Option::SlovaObj, Option::SlovaLevel, 20},
+    {Option::ChislaTime, Option::ChislaObj, Option::ChislaLevel, 20},
+    {Option::PicTime, Option::PicObj, Option::PicPol, 9},
+    {Option::TextTime, Option::TextObj, Option::TextHelp, 10},
+}};
+inline constexpr qint32 LastExercise = qint32(ExerciseRows.size());
+
+// The row of exercise n, 1 to LastExercise.
+constexpr const ExerciseRow& exercise_row(qint32 n)
+{
+    return ExerciseRows[std::size_t(n - 1)];
+}
+
+static_assert(
+    [] {
+        for (const ExerciseRow& row : ExerciseRows) {
+            if (!whole_setting(row.time) || !whole_setting(row.count))
+                return false;
+            if (default_of(row.count) < 0 || default_of(row.count) >= row.items)
+                return false;
+        }
+        return true;
+    }(),
+    "each exercise's time and count are whole-number settings, and its count's default lies in its list");
+
 // Builds OptionsPath, TextsPath and HelpPath from the program folder (Main does this at start).
 void build_paths(const QString& program_folder);
 
@@ -103,9 +171,10 @@ void load_options();
 // Set by load_options: the file was passed over for its size, so every setting has its default.
 extern bool OptionsTooLarge;
 
-// Writes one setting to OptionsPath as options.ini holds numbers (" 40", "-5", " .5"). False when
-// the file could not be written; it is then left as it was.
-bool write_option(Option option, double value);
+// Writes one setting to a settings file as options.ini holds numbers (" 40", "-5", " .5"); the
+// options dialog's save writes every key through it. False when the file could not be written; it is
+// then left as it was.
+bool write_option(const QString& file, Option option, double value);
 
 // The largest help file that is read, coded or copied. The shipped one is under 7 KB; at this size a
 // topic still shows at once. A larger file is reported as one that cannot be read.

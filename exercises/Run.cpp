@@ -4,36 +4,21 @@
 #include "exercises/ExerciseMaterial.h"
 #include "platform/Basic.h"
 
-#include <array>
-
 namespace exercise_run {
 
 namespace {
 
-// Which settings give each exercise its item count and its time.
-struct ExerciseSettings {
-    qint32 modMain::Settings::*count;
-    qint32 max_last;
-    qint32 modMain::Settings::*time;
-};
-constexpr std::array<ExerciseSettings, LastExercise> ExerciseTable{{
-    {&modMain::Settings::SlovaObj, LastSlova, &modMain::Settings::SlovaTime},
-    {&modMain::Settings::ChislaObj, LastSlova, &modMain::Settings::ChislaTime},
-    {&modMain::Settings::PicObj, LastPic, &modMain::Settings::PicTime},
-    {&modMain::Settings::TextObj, LastFraza, &modMain::Settings::TextTime},
-}};
-
 bool is_exercise(qint32 n)
 {
-    return n >= 1 && n <= LastExercise;
+    return n >= 1 && n <= modMain::LastExercise;
 }
 
 qint32 exercise_last(const modMain::Settings& s, qint32 n)
 {
     if (!is_exercise(n))
         return -1;
-    const ExerciseSettings& e = ExerciseTable[std::size_t(n - 1)];
-    return exercise_material::last_index(s.*e.count, e.max_last);
+    const modMain::ExerciseRow& row = modMain::exercise_row(n);
+    return exercise_material::last_index(s.*modMain::whole_setting(row.count), row.items - 1);
 }
 
 // Each draw fills its part of the run or gives the message that stops it.
@@ -92,7 +77,7 @@ QString draw_text(Run& run, const MaterialFiles& files, const rnd::Source& rando
 
 qint32 exercise_time(const modMain::Settings& s, qint32 n)
 {
-    return is_exercise(n) ? s.*ExerciseTable[std::size_t(n - 1)].time : 0;
+    return is_exercise(n) ? s.*modMain::whole_setting(modMain::exercise_row(n).time) : 0;
 }
 
 Outcome<Run> make_run(qint32 n, const modMain::Settings& settings, const MaterialFiles& files,

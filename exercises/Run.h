@@ -17,12 +17,6 @@
 // and marked from the answers read back. The card game's rules are kept the same way.
 namespace exercise_run {
 
-// The last index that each exercise's controls can show: 20 words or numbers, 9 faces, 10 phrases.
-constexpr qint32 LastSlova = 19;
-constexpr qint32 LastPic = 8;
-constexpr qint32 LastFraza = 9;
-constexpr qint32 LastExercise = 4;
-
 // The seconds of the memorise phase of exercise n (1 to 4), 0 for any other n.
 qint32 exercise_time(const modMain::Settings& settings, qint32 n);
 

@@ -56,7 +56,7 @@ const QString NoPicture = QStringLiteral(":/pictures/main/no.png");
 
 constexpr double FormWidth = 8370;
 constexpr double FormHeight = 8300;
-using exercise_run::LastExercise;
+using modMain::LastExercise;
 
 constexpr int Rows = 10;
 constexpr std::array<int, Rows> SlovaBoxTops{180, 630, 1065, 1515, 1965, 2400, 2850, 3300, 3735, 4185};
@@ -248,6 +248,7 @@ void frmMain::build_frame_slova()
     frSlova = make_frame(this, QStringLiteral("frSlova"));
     place(frSlova, 75, 1815, 5490, 4650);
     frSlova->hide();
+    static_assert(SlovaFields <= 2 * SlovaBoxTops.size(), "the boxes stand in two columns of ten rows");
     for (int i = 0; i < int(txt.size()); ++i) {
         const bool left_column = i < Rows;
         const int row = i % Rows;
@@ -279,6 +280,7 @@ void frmMain::build_frame_pic()
     frPic = make_frame(this, QStringLiteral("frPic"));
     place(frPic, 75, 1815, 5490, 4650);
     frPic->hide();
+    static_assert(PicFields <= FaceLefts.size() * FaceTops.size(), "the faces stand in a grid of three by three");
     for (int k = 0; k < int(img.size()); ++k) {
         const int row = k / 3;
         const int column = k % 3;
@@ -333,6 +335,7 @@ void frmMain::build_frame_text()
     place(txtText, 60, 15, 5295, 4590);
     txtText->hide();
 
+    static_assert(TextFields <= FrazaTops.size(), "the phrase boxes stand in one column of ten rows");
     for (int i = 0; i < int(txtFraza.size()); ++i) {
         lblNFaraza[i] = make_wrapped_label(frText, indexed_name("lblNFaraza", i));
         lblNFaraza[i]->setFont(fonts::tahoma(9.75));

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -109,20 +110,25 @@ private:
     // Exercise area: the idle page and the three exercise frames.
     QLabel* imgBegin = nullptr;
     QLabel* lblBegin = nullptr;
+    // Each frame has a field for every item its exercises offer; words and numbers share frSlova.
+    static constexpr std::size_t SlovaFields =
+        std::size_t(std::max(modMain::exercise_row(1).items, modMain::exercise_row(2).items));
+    static constexpr std::size_t PicFields = std::size_t(modMain::exercise_row(3).items);
+    static constexpr std::size_t TextFields = std::size_t(modMain::exercise_row(4).items);
     QFrame* frSlova = nullptr;
-    std::array<QLineEdit*, 20> txt{};
-    std::array<QLabel*, 20> lblN{};
+    std::array<QLineEdit*, SlovaFields> txt{};
+    std::array<QLabel*, SlovaFields> lblN{};
     QFrame* frPic = nullptr;
-    std::array<QLabel*, 9> img{};
-    std::array<QLabel*, 9> lblImg{};
-    std::array<QComboBox*, 9> cmbName{};
-    std::array<QLabel*, 9> imgRezult{};
+    std::array<QLabel*, PicFields> img{};
+    std::array<QLabel*, PicFields> lblImg{};
+    std::array<QComboBox*, PicFields> cmbName{};
+    std::array<QLabel*, PicFields> imgRezult{};
     QLabel* imgYes = nullptr;
     QLabel* imgNo = nullptr;
     QFrame* frText = nullptr;
     QTextEdit* txtText = nullptr;
-    std::array<QLineEdit*, 10> txtFraza{};
-    std::array<QLabel*, 10> lblNFaraza{};
+    std::array<QLineEdit*, TextFields> txtFraza{};
+    std::array<QLabel*, TextFields> lblNFaraza{};
     QLabel* lblHide1 = nullptr;
     QLabel* lblHide2 = nullptr;
 

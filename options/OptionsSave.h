@@ -1,15 +1,18 @@
 #pragma once
 
+#include "app/modMain.h"
+
 #include <QLocale>
 #include <QString>
 
 #include <array>
 
-// The save of the options dialog without its window: each page's inputs are tested, turned into the
-// settings variables and written to options.ini, page after page.
+// The save of the options dialog without its window: each page's inputs are tested, turned into
+// settings and written to a settings file, page after page.
 namespace options_save {
 
-constexpr int PageCount = 4;
+// One page per exercise, in exercise order.
+constexpr int PageCount = modMain::LastExercise;
 
 // One page as the user left it.
 struct PageInput {
@@ -32,11 +35,13 @@ struct SaveResult {
 bool page_is_valid(int page, const PageInput& input, const QLocale& locale = QLocale());
 
 // Examines the pages in order. Each valid page is stored at once: its three settings in the order
-// time, count, choice, then its three keys in the same order. The first invalid page stops the save
-// (Invalid); so does a time that does not fit a 32-bit setting (Failed, nothing of that page stored)
-// and a write that the file refused (WriteFailed, or FileTooLarge when the file was refused for its
-// size alone; the page's settings already set either way).
-SaveResult save_pages(const Pages& pages, const QString& file, const QLocale& locale = QLocale());
+// time, count, choice, then its three keys in the same order in the file. The first invalid page
+// stops the save (Invalid); so does a time that does not fit a 32-bit setting (Failed, nothing of
+// that page stored) and a write that the file refused (WriteFailed, or FileTooLarge when the file was
+// refused for its size alone; the page's settings already set either way). The pages before the one
+// that stopped it stay stored.
+SaveResult save_pages(const Pages& pages, modMain::Settings& settings, const QString& file,
+                      const QLocale& locale = QLocale());
 
 // After a failed save the dialog shows the last page whose count list holds no number; 0 for none.
 int page_without_count(const Pages& pages, const QLocale& locale = QLocale());

@@ -138,7 +138,7 @@ void frmOptions::build_controls()
     }
 
     // Words.
-    build_page({frSlova, lblSlova, shpSlova, 0, "Slova", 20, QStringLiteral("Количество слов"),
+    build_page({1, frSlova, "Slova", "lblSlova", lblSlova, "shpSlova", shpSlova, 0, QStringLiteral("Количество слов"),
                 QStringLiteral("Выберите количество слов для запоминания (от 1 до 20). Руководствуясь "
                                "уровнем развития своей памяти"),
                 QStringLiteral("Уровень сложности слов"),
@@ -149,10 +149,11 @@ void frmOptions::build_controls()
     const std::array<double, 3> level_left{90, 1845, 3600};
     for (size_t i = 0; i < optSlovaLevel.size(); ++i)
         optSlovaLevel[i] =
-            make_option(frSlova, indexed_name("optSlovaLevel", int(i)), levels[i], level_left[i], 2640, 1695);
+            make_option(frSlova, indexed_name("optSlovaLevel", int(i)), levels[i], level_left[i], 2640, 1695, i == 0);
 
     // Numbers.
-    build_page({frChisla, lblChisla, shpChisla, 0, "Chisla", 20, QStringLiteral("Количество чисел"),
+    build_page({2, frChisla, "Chisla", "lblChisla", lblChisla, "shpChisla", shpChisla, 0,
+                QStringLiteral("Количество чисел"),
                 QStringLiteral("Выберите количество чисел для запоминания (от 1 до 20). Руководствуясь "
                                "уровнем развития своей памяти"),
                 QStringLiteral("Числовой предел"), QStringLiteral("Укажите самое большое число для запоминания")},
@@ -162,27 +163,28 @@ void frmOptions::build_controls()
     place(txtChislaMax, 90, 2565, 1305, 330);
 
     // Faces.
-    build_page({frPic, lblPic, shpSlova, 3, "Pic", 9, QStringLiteral("Количество лиц"),
+    build_page({3, frPic, "Pic", "lblPic", lblPic, "shpSlova", shpSlova, 3, QStringLiteral("Количество лиц"),
                 QStringLiteral("Выберите количество лиц для запоминания (от 1 до 9). Руководствуясь уровнем "
                                "развития своей памяти"),
                 QStringLiteral("Пол лиц"),
                 QStringLiteral("Выберите пол лиц для запоминания: мужской или женский. В зависимости от "
                                "ваших личных симпатий :) ...")},
                txtPicTime, txtPicVsego);
-    optPol[0] = make_option(frPic, QStringLiteral("optPol(0)"), QStringLiteral("Мужской"), 90, 2610, 1695);
-    optPol[1] = make_option(frPic, QStringLiteral("optPol(1)"), QStringLiteral("Женский"), 1845, 2610, 1695);
+    optPol[0] = make_option(frPic, QStringLiteral("optPol(0)"), QStringLiteral("Мужской"), 90, 2610, 1695, true);
+    optPol[1] = make_option(frPic, QStringLiteral("optPol(1)"), QStringLiteral("Женский"), 1845, 2610, 1695, false);
 
     // Phrases.
-    build_page({frText, lblText, shpChisla, 3, "Text", 10, QStringLiteral("Количество фраз"),
+    build_page({4, frText, "Text", "lblText", lblText, "shpChisla", shpChisla, 3, QStringLiteral("Количество фраз"),
                 QStringLiteral("Выберите количество фраз для запоминания (от 1 до 10). Руководствуясь "
                                "уровнем развития своей памяти"),
                 QStringLiteral("Дополнительная помощь"),
                 QStringLiteral("Выберите, необходим ли вам просмотр текста с пропусками для выполнения "
                                "данного упражнения")},
                txtTextTime, txtTextVsego);
-    optTextHelp[0] = make_option(frText, QStringLiteral("optTextHelp(0)"), QStringLiteral("Включить"), 90, 2610, 1470);
+    optTextHelp[0] =
+        make_option(frText, QStringLiteral("optTextHelp(0)"), QStringLiteral("Включить"), 90, 2610, 1470, true);
     optTextHelp[1] =
-        make_option(frText, QStringLiteral("optTextHelp(1)"), QStringLiteral("Выключить"), 1620, 2610, 1470);
+        make_option(frText, QStringLiteral("optTextHelp(1)"), QStringLiteral("Выключить"), 1620, 2610, 1470, false);
 
     Label1 =
         new QLabel(QStringLiteral("Чтобы сохранить выбранные вами настройки необходимо нажать кнопку \"ОК\""), this);
@@ -204,10 +206,11 @@ void frmOptions::build_controls()
 void frmOptions::build_page(const PageShape& shape, QLineEdit*& time_box, QComboBox*& count_list)
 {
     build_page_sections(shape);
-    const QString exercise = QLatin1String(shape.exercise);
-    time_box = make_text_box(shape.page, QStringLiteral("txt") + exercise + QStringLiteral("Time"), TimeLength);
+    const QString controls = QLatin1String(shape.controls);
+    time_box = make_text_box(shape.page, QStringLiteral("txt") + controls + QStringLiteral("Time"), TimeLength);
     place(time_box, 90, 1170, 900, 330);
-    count_list = make_count_list(shape.page, QStringLiteral("txt") + exercise + QStringLiteral("Vsego"), shape.items);
+    count_list = make_count_list(shape.page, QStringLiteral("txt") + controls + QStringLiteral("Vsego"),
+                                 modMain::exercise_row(shape.exercise).items);
 }
 
 // The three outlined sections of a page, each with its title and hint: the time, the count and the
@@ -225,18 +228,15 @@ void frmOptions::build_page_sections(const PageShape& shape)
         {2565, 45, 3975, 1545, shape.count_title, shape.count_hint, 720},
         {0, 1755, 6540, 1245, shape.choice_title, shape.choice_hint, 420},
     }};
-    const QString array_name = page->objectName().replace(QStringLiteral("fr"), QStringLiteral("lbl"));
     for (size_t i = 0; i < sections.size(); ++i) {
         const Section& s = sections[i];
-        auto* outline = new Outline(
-            page, indexed_name(&shape.shapes == &shpSlova ? "shpSlova" : "shpChisla", shape.first_shape + int(i)),
-            LinkBlue);
+        auto* outline = new Outline(page, indexed_name(shape.shapes_name, shape.first_shape + int(i)), LinkBlue);
         place(outline, s.left, s.top, s.width, s.height);
         outline->lower();
         shape.shapes[size_t(shape.first_shape) + i] = outline;
 
         auto* title = new QLabel(s.title, page);
-        title->setObjectName(indexed_name(array_name, int(2 * i)));
+        title->setObjectName(indexed_name(shape.labels_name, int(2 * i)));
         title->setFont(fonts::tahoma(9.75, true));
         set_text_colour(title, TextGrey);
         set_back_colour(title, White);
@@ -244,7 +244,7 @@ void frmOptions::build_page_sections(const PageShape& shape)
         shape.labels[2 * i] = title;
 
         auto* hint = new QLabel(s.hint, page);
-        hint->setObjectName(indexed_name(array_name, int(2 * i + 1)));
+        hint->setObjectName(indexed_name(shape.labels_name, int(2 * i + 1)));
         hint->setFont(fonts::tahoma(8.25));
         hint->setWordWrap(true);
         hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -280,14 +280,13 @@ QComboBox* frmOptions::make_count_list(QWidget* page, const QString& name, int i
 }
 
 QRadioButton* frmOptions::make_option(QWidget* page, const QString& name, const QString& caption, double left,
-                                      double top, double width)
+                                      double top, double width, bool chosen)
 {
     auto* option = new QRadioButton(caption, page);
     option->setObjectName(name);
     option->setFont(fonts::tahoma(9.75, true));
     set_text_colour(option, TextGrey);
-    // Option 0 of each group is chosen until the settings say otherwise.
-    option->setChecked(name.endsWith(QStringLiteral("(0)")));
+    option->setChecked(chosen);
     place(option, left, top, width, 285);
     return option;
 }
@@ -310,21 +309,17 @@ void frmOptions::form_load()
     }
     cmbViborEx->setCurrentIndex(SelectedExercise_ - 1);
 
-    show_text(txtSlovaTime, TimeLength, QString::number(modMain::settings.SlovaTime));
-    select_count(txtSlovaVsego, modMain::settings.SlovaObj);
-    choose_level(optSlovaLevel, modMain::settings.SlovaLevel);
-
-    show_text(txtChislaTime, TimeLength, QString::number(modMain::settings.ChislaTime));
-    select_count(txtChislaVsego, modMain::settings.ChislaObj);
-    show_text(txtChislaMax, BoundLength, modMain::chisla_bound_text(modMain::settings.ChislaLevel));
-
-    show_text(txtPicTime, TimeLength, QString::number(modMain::settings.PicTime));
-    select_count(txtPicVsego, modMain::settings.PicObj);
-    choose_level(optPol, basic::to_double(modMain::settings.PicPol).value_or(0.0));
-
-    show_text(txtTextTime, TimeLength, QString::number(modMain::settings.TextTime));
-    select_count(txtTextVsego, modMain::settings.TextObj);
-    choose_level(optTextHelp, modMain::settings.TextHelp);
+    const modMain::Settings& s = modMain::settings;
+    const std::array<PageBoxes, options_save::PageCount> boxes = page_boxes();
+    for (qint32 n = 1; n <= options_save::PageCount; ++n) {
+        const modMain::ExerciseRow& row = modMain::exercise_row(n);
+        show_text(boxes[size_t(n - 1)].time, TimeLength, QString::number(s.*modMain::whole_setting(row.time)));
+        select_count(boxes[size_t(n - 1)].count, s.*modMain::whole_setting(row.count));
+    }
+    choose_level(optSlovaLevel, s.SlovaLevel);
+    show_text(txtChislaMax, BoundLength, modMain::chisla_bound_text(s.ChislaLevel));
+    choose_level(optPol, basic::to_double(s.PicPol).value_or(0.0));
+    choose_level(optTextHelp, s.TextHelp);
 }
 
 void frmOptions::cmbViborEx_Click(int index)
@@ -350,13 +345,24 @@ void frmOptions::cmdExit_Click()
     unload();
 }
 
+std::array<frmOptions::PageBoxes, options_save::PageCount> frmOptions::page_boxes() const
+{
+    return {{{txtSlovaTime, txtSlovaVsego},
+             {txtChislaTime, txtChislaVsego},
+             {txtPicTime, txtPicVsego},
+             {txtTextTime, txtTextVsego}}};
+}
+
 options_save::Pages frmOptions::page_inputs() const
 {
     options_save::Pages pages;
-    pages[0] = {txtSlovaTime->text(), txtSlovaVsego->currentText(), chosen_option(optSlovaLevel), {}};
-    pages[1] = {txtChislaTime->text(), txtChislaVsego->currentText(), 0, txtChislaMax->text()};
-    pages[2] = {txtPicTime->text(), txtPicVsego->currentText(), chosen_option(optPol), {}};
-    pages[3] = {txtTextTime->text(), txtTextVsego->currentText(), chosen_option(optTextHelp), {}};
+    const std::array<PageBoxes, options_save::PageCount> boxes = page_boxes();
+    for (size_t i = 0; i < pages.size(); ++i)
+        pages[i] = {boxes[i].time->text(), boxes[i].count->currentText(), 0, {}};
+    pages[0].choice = chosen_option(optSlovaLevel);
+    pages[1].bound = txtChislaMax->text();
+    pages[2].choice = chosen_option(optPol);
+    pages[3].choice = chosen_option(optTextHelp);
     return pages;
 }
 
@@ -366,7 +372,7 @@ void frmOptions::save_options()
         QStringLiteral("Вы ввели неверные данные! Пожалуйста, введите их снова и будьте при этом более внимательны.");
     const QString error_title = QStringLiteral("Ошибка!");
     const options_save::Pages pages = page_inputs();
-    const options_save::SaveResult result = options_save::save_pages(pages, modMain::OptionsPath);
+    const options_save::SaveResult result = options_save::save_pages(pages, modMain::settings, modMain::OptionsPath);
     switch (result.outcome) {
     case options_save::Outcome::Saved:
         unload();

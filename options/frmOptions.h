@@ -29,15 +29,20 @@ protected:
 
 private:
     void build_controls();
-    // What one exercise's page names and says: the controls are named after its exercise ("Slova"),
-    // its count list offers 1 to items, and its count and choice sections carry these texts.
+    // What one exercise's page names and says: its count list offers the counts 1 to the items of
+    // exercise `exercise`; its time box and count list are named after `controls` ("Slova" gives
+    // txtSlovaTime and txtSlovaVsego); its section titles and hints fill `labels`, named after
+    // `labels_name`, and its outlines fill `shapes` from `first_shape`, named after `shapes_name`;
+    // its count and choice sections carry these texts.
     struct PageShape {
+        qint32 exercise;
         QWidget* page;
+        const char* controls;
+        const char* labels_name;
         std::array<QLabel*, 6>& labels;
+        const char* shapes_name;
         std::array<QWidget*, 6>& shapes;
         int first_shape;
-        const char* exercise;
-        int items;
         QString count_title, count_hint, choice_title, choice_hint;
     };
     // Builds what every page has, in layout order: its three sections, its time box and its count
@@ -46,11 +51,18 @@ private:
     void build_page_sections(const PageShape& shape);
     QLineEdit* make_text_box(QWidget* page, const QString& name, int max_length);
     QComboBox* make_count_list(QWidget* page, const QString& name, int items);
+    // An option button; `chosen` for the one of its group that is chosen until the settings say otherwise.
     QRadioButton* make_option(QWidget* page, const QString& name, const QString& caption, double left, double top,
-                              double width);
+                              double width, bool chosen);
 
     void cmbViborEx_Click(int index);
     void cmdExit_Click();
+    // The time box and the count list of each page, page k at k - 1.
+    struct PageBoxes {
+        QLineEdit* time;
+        QComboBox* count;
+    };
+    std::array<PageBoxes, options_save::PageCount> page_boxes() const;
     options_save::Pages page_inputs() const;
 
     // The exercise whose page is shown; never changes the main window's exercise.

@@ -160,13 +160,13 @@ void TestModMain::reading()
     QCOMPARE(setting(option), expected);
 }
 
-// What the options dialog saves comes back at the next start.
+// What the options dialog's save writes, key by key, comes back at the next start.
 void TestModMain::written_options_read_back()
 {
     ProgramFolder folder(false);
-    QVERIFY(modMain::write_option(Option::SlovaTime, 55));
-    QVERIFY(modMain::write_option(Option::ChislaLevel, 2.5));
-    QVERIFY(modMain::write_option(Option::TextHelp, 2));
+    QVERIFY(modMain::write_option(modMain::OptionsPath, Option::SlovaTime, 55));
+    QVERIFY(modMain::write_option(modMain::OptionsPath, Option::ChislaLevel, 2.5));
+    QVERIFY(modMain::write_option(modMain::OptionsPath, Option::TextHelp, 2));
     QCOMPARE(folder.read(QStringLiteral("options.ini")),
              QByteArray("[exercise1_slova]\r\nSlovaTime= 55\r\n[exercise2_chisla]\r\nChislaLevel= 2.5\r\n"
                         "[exercise4_text]\r\ntextHelp= 2\r\n"));

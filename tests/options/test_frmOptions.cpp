@@ -53,6 +53,7 @@ private slots:
     void load_shows_the_settings();
     void load_shows_the_main_windows_exercise();
     void chooser_switches_page_only();
+    void page_sections_carry_their_array_names();
     void stored_values_outside_their_lists_load_safely();
     void typing_is_limited_but_a_stored_longer_time_shows();
     void save_examines_one_input_data();
@@ -254,6 +255,28 @@ void TestFrmOptions::chooser_switches_page_only()
     }
     QCOMPARE(modMain::CurrentExercise, qint16(2));
     QCOMPARE(control<QLineEdit>("txtChislaTime")->text(), QStringLiteral("55"));
+}
+
+// Each page's section titles and hints, in section order, and the outlines of its sections carry the
+// names of their control arrays; pages 1 and 3 share the outlines shpSlova, pages 2 and 4 shpChisla.
+void TestFrmOptions::page_sections_carry_their_array_names()
+{
+    open();
+    const std::array<const char*, 4> labels{"lblSlova", "lblChisla", "lblPic", "lblText"};
+    const std::array<const char*, 4> outlines{"shpSlova", "shpChisla", "shpSlova", "shpChisla"};
+    for (size_t page = 0; page < PageNames.size(); ++page) {
+        auto* frame = control<QWidget>(PageNames[page]);
+        const auto on_page = [frame](const char* array, int i) {
+            return frame->findChild<QWidget*>(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i),
+                                              Qt::FindDirectChildrenOnly);
+        };
+        for (int i = 0; i < 6; ++i)
+            QVERIFY2(qobject_cast<QLabel*>(on_page(labels[page], i)), labels[page]);
+        QCOMPARE(qobject_cast<QLabel*>(on_page(labels[page], 0))->text(), QStringLiteral("Время"));
+        const int first = page < 2 ? 0 : 3;
+        for (int i = first; i < first + 3; ++i)
+            QVERIFY2(on_page(outlines[page], i), outlines[page]);
+    }
 }
 
 // A level outside its range leaves option 0 chosen and a count outside its list selects nothing;

@@ -21,6 +21,23 @@ Pages default_pages()
              {QStringLiteral("60"), QStringLiteral("10"), 0, {}}}};
 }
 
+// The twelve settings in the order of options.ini, the numbers bound as its number.
+QStringList twelve_settings(const modMain::Settings& s)
+{
+    return {QString::number(s.SlovaTime),
+            QString::number(s.SlovaObj),
+            QString::number(s.SlovaLevel),
+            QString::number(s.ChislaTime),
+            QString::number(s.ChislaObj),
+            QString::number(modMain::chisla_bound_value(s.ChislaLevel)),
+            QString::number(s.PicTime),
+            QString::number(s.PicObj),
+            s.PicPol,
+            QString::number(s.TextTime),
+            QString::number(s.TextObj),
+            QString::number(s.TextHelp)};
+}
+
 } // namespace
 
 class TestOptionsSave : public QObject {
@@ -33,6 +50,7 @@ private slots:
     void page_test();
     void time_longer_than_its_box_is_rounded();
     void failed_save_shows_the_last_page_without_a_count();
+    void saved_pages_come_back_at_the_next_start();
 };
 
 void TestOptionsSave::options_map_to_their_settings_data()
@@ -60,11 +78,12 @@ void TestOptionsSave::options_map_to_their_settings()
     ProgramFolder folder;
     Pages pages = default_pages();
     pages[size_t(page - 1)].choice = choice;
-    const options_save::SaveResult result = options_save::save_pages(pages, modMain::OptionsPath, Russian);
+    modMain::Settings settings;
+    const options_save::SaveResult result = options_save::save_pages(pages, settings, modMain::OptionsPath, Russian);
     QCOMPARE(result.outcome, Outcome::Saved);
-    const QString value = page == 1   ? QString::number(modMain::settings.SlovaLevel)
-                          : page == 3 ? modMain::settings.PicPol
-                                      : QString::number(modMain::settings.TextHelp);
+    const QString value = page == 1   ? QString::number(settings.SlovaLevel)
+                          : page == 3 ? settings.PicPol
+                                      : QString::number(settings.TextHelp);
     QCOMPARE(value, setting);
     QVERIFY(folder.read(QStringLiteral("options.ini")).contains(line + "\r\n"));
 }
@@ -102,8 +121,9 @@ void TestOptionsSave::time_longer_than_its_box_is_rounded()
     ProgramFolder folder;
     Pages pages = default_pages();
     pages[0].time = QStringLiteral("12,7");
-    QCOMPARE(options_save::save_pages(pages, modMain::OptionsPath, Russian).outcome, Outcome::Saved);
-    QCOMPARE(modMain::settings.SlovaTime, 13);
+    modMain::Settings settings;
+    QCOMPARE(options_save::save_pages(pages, settings, modMain::OptionsPath, Russian).outcome, Outcome::Saved);
+    QCOMPARE(settings.SlovaTime, 13);
     QVERIFY(folder.read(QStringLiteral("options.ini")).contains("SlovaTime= 13\r\n"));
 }
 
@@ -116,6 +136,29 @@ void TestOptionsSave::failed_save_shows_the_last_page_without_a_count()
     pages[1].count.clear();
     pages[3].count.clear();
     QCOMPARE(options_save::page_without_count(pages, Russian), 4);
+}
+
+// What the save stores in the settings it is given is what the next start reads back from the file
+// it wrote; the program's shared settings are left alone until then.
+void TestOptionsSave::saved_pages_come_back_at_the_next_start()
+{
+    ProgramFolder folder;
+    // The bound is typed, and read back from the setting, in the user's number format.
+    QLocale::setDefault(Russian);
+    modMain::settings = {};
+    const Pages pages{{{QStringLiteral("55"), QStringLiteral("7"), 2, {}},
+                       {QStringLiteral("-5"), QStringLiteral("1"), 0, QStringLiteral("2,5")},
+                       {QStringLiteral("12,5"), QStringLiteral("3"), 1, {}},
+                       {QStringLiteral("1e3"), QStringLiteral("10"), 1, {}}}};
+    modMain::Settings saved;
+    QCOMPARE(options_save::save_pages(pages, saved, modMain::OptionsPath, Russian).outcome, Outcome::Saved);
+    const QStringList expected{"55", "6", "3", "-5", "0", "2.5", "12", "2", "2", "1000", "9", "2"};
+    QCOMPARE(twelve_settings(saved), expected);
+    QCOMPARE(twelve_settings(modMain::settings), twelve_settings(modMain::Settings{}));
+
+    modMain::load_options();
+    QCOMPARE(twelve_settings(modMain::settings), expected);
+    QLocale::setDefault(QLocale::c());
 }
 
 QTEST_MAIN(TestOptionsSave)
