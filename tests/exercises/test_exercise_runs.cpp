@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QTextEdit>
 
 using State = frmMain::RunState;
@@ -56,6 +57,43 @@ QString many_names(int count)
     return lines(names);
 }
 
+// What a control shows, as the user sees it.
+QImage shown(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The first and the last row of an image that hold any ink: a pixel darker than the white ground.
+std::pair<int, int> ink_rows(const QImage& image)
+{
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 255) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return {top, bottom};
+}
+
+// The text drawn on white with room all round, so that nothing of it is cut.
+QImage drawn_whole(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 40, 3 * metrics.height() + 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(20, 20 + metrics.height() + metrics.ascent(), text);
+    painter.end();
+    return image;
+}
+
 } // namespace
 
 class TestExerciseRuns : public QObject {
@@ -83,6 +121,11 @@ private slots:
     void long_marks_stay_readable_in_their_box();
     void name_lists_drop_down_under_their_box();
     void name_list_rows_show_capitals_with_marks();
+    void names_show_the_marks_of_their_capitals();
+    void titles_show_the_breve_whole_data();
+    void titles_show_the_breve_whole();
+    void labels_show_their_text_whole_data();
+    void labels_show_their_text_whole();
     void bold_text_stays_inside_its_labels_data();
     void bold_text_stays_inside_its_labels();
     void names_file_at_its_limit_fills_every_recall_list();
@@ -652,6 +695,83 @@ void TestExerciseRuns::name_list_rows_show_capitals_with_marks()
     QVERIFY2(ink(QStringLiteral("Й")) > ink(QStringLiteral("И")),
              qPrintable(QStringLiteral("rows of %1 px").arg(view->sizeHintForRow(0))));
     list->hidePopup();
+}
+
+// A name under a face shows the mark of its capital whole: "Йорик" is not seen as "Иорик", the
+// breve stands over the И in all its rows, as the letters drawn uncut show it.
+void TestExerciseRuns::names_show_the_marks_of_their_capitals()
+{
+    h->folder->write_text("texts/men_names.txt",
+                          lines({"Йорик", "Иорик", "Олег", "Борис", "Глеб", "Павел", "Роман", "Денис", "Фома"}));
+    start(3);
+    QCOMPARE(h->window->run_state(), State::Memorise);
+    QLabel* with_breve = nullptr;
+    QLabel* without = nullptr;
+    for (int k = 0; k < 9; ++k) {
+        auto* name = h->find<QLabel>(indexed("lblImg", k));
+        with_breve = name->text() == QStringLiteral("Йорик") ? name : with_breve;
+        without = name->text() == QStringLiteral("Иорик") ? name : without;
+    }
+    QVERIFY(with_breve && without);
+    const int breve = ink_rows(drawn_whole(without->font(), QStringLiteral("И"))).first -
+                      ink_rows(drawn_whole(with_breve->font(), QStringLiteral("Й"))).first;
+    QVERIFY(breve > 0);
+    const int shown_breve = ink_rows(shown(without)).first - ink_rows(shown(with_breve)).first;
+    QCOMPARE(shown_breve, breve);
+}
+
+void TestExerciseRuns::titles_show_the_breve_whole_data()
+{
+    QTest::addColumn<qint16>("exercise");
+    QTest::addColumn<QString>("label");
+    for (const qint16 n : {qint16(1), qint16(4)}) {
+        for (const char* label : {"lblCaption", "lblNaz"})
+            QTest::addRow("%s of exercise %d", label, n) << n << QString::fromLatin1(label);
+    }
+}
+
+// The bold titles show "связанный" whole: the breve of its "й" stands clear of the label's top edge,
+// where the row above it would be cut, and the title's ink spans as many rows as the title drawn
+// uncut.
+void TestExerciseRuns::titles_show_the_breve_whole()
+{
+    QFETCH(qint16, exercise);
+    QFETCH(QString, label);
+    modMain::CurrentExercise = exercise;
+    h->window->show_caption(exercise);
+    auto* title = h->find<QLabel>(label);
+    QVERIFY(title->text().contains(QStringLiteral("связанный")));
+    const auto [top, bottom] = ink_rows(shown(title));
+    const auto [whole_top, whole_bottom] = ink_rows(drawn_whole(title->font(), title->text()));
+    QVERIFY2(top > 0, "the breve reaches the label's top edge");
+    QCOMPARE(bottom - top, whole_bottom - whole_top);
+}
+
+void TestExerciseRuns::labels_show_their_text_whole_data()
+{
+    bold_text_stays_inside_its_labels_data();
+}
+
+// Every text the window shows in a label, in every state, lies whole in its label from the marks
+// at its top to the tails at its bottom.
+void TestExerciseRuns::labels_show_their_text_whole()
+{
+    QFETCH(qint16, exercise);
+    QFETCH(State, state);
+    h->folder->write_text("texts/men_names.txt",
+                          lines({"Йорик", "Ёлкин", "Олег", "Борис", "Глеб", "Павел", "Роман", "Денис", "Фома"}));
+    modMain::settings.PicPol = QStringLiteral("1");
+    modMain::CurrentExercise = exercise;
+    h->window->show_caption(exercise);
+    if (state != State::Idle)
+        start(exercise);
+    if (state == State::Results) {
+        recall();
+        h->click(QStringLiteral("cmd"));
+    }
+    QCOMPARE(h->window->run_state(), state);
+    const QStringList cutting = labels_cutting_their_text(h->window);
+    QVERIFY2(cutting.isEmpty(), qPrintable(cutting.join(QLatin1String("; "))));
 }
 
 void TestExerciseRuns::bold_text_stays_inside_its_labels_data()

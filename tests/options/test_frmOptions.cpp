@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestProgram.h"
+#include "tests/support/TextInk.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -59,6 +60,7 @@ private slots:
     void full_disk_keeps_every_setting_in_the_file();
     void file_refused_for_its_size_is_told_so();
     void writable_file_in_a_read_only_folder_is_saved();
+    void labels_show_their_text_whole();
 
 private:
     frmOptions* open();
@@ -575,6 +577,18 @@ void TestFrmOptions::writable_file_in_a_read_only_folder_is_saved()
     QCOMPARE(written("SlovaTime"), QByteArray(" 55"));
     QCOMPARE(written("textHelp"), QByteArray(" 1"));
     QCOMPARE(captions.size(), 1);
+}
+
+// Every label of the dialog shows its text whole from top to bottom, on each of its pages.
+void TestFrmOptions::labels_show_their_text_whole()
+{
+    open();
+    auto* chooser = control<QComboBox>("cmbViborEx");
+    for (int i = 0; i < 4; ++i) {
+        chooser->setCurrentIndex(i);
+        const QStringList cutting = labels_cutting_their_text(dialog());
+        QVERIFY2(cutting.isEmpty(), qPrintable(cutting.join(QLatin1String("; "))));
+    }
 }
 
 QTEST_MAIN(TestFrmOptions)

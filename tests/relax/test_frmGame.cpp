@@ -150,6 +150,8 @@ private slots:
     void close_asks_for_the_main_window();
     void bold_text_stays_inside_its_labels_data();
     void bold_text_stays_inside_its_labels();
+    void labels_show_their_text_whole_data();
+    void labels_show_their_text_whole();
 
 private:
     void start_game(int level = 1);
@@ -682,6 +684,26 @@ void TestFrmGame::bold_text_stays_inside_its_labels()
     }
     const QStringList outside = bold_text_outside_its_label(game);
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
+}
+
+void TestFrmGame::labels_show_their_text_whole_data()
+{
+    bold_text_stays_inside_its_labels_data();
+}
+
+// Every label of the game shows its text whole from top to bottom, the end panel's too.
+void TestFrmGame::labels_show_their_text_whole()
+{
+    QFETCH(int, level);
+    QFETCH(bool, to_the_end);
+    start_game(level);
+    if (to_the_end) {
+        for (int pair = 0; pair < CardCount / 2; ++pair)
+            player_takes(first_on_board(game));
+        QVERIFY(end_panel_shown(game));
+    }
+    const QStringList cutting = labels_cutting_their_text(game);
+    QVERIFY2(cutting.isEmpty(), qPrintable(cutting.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(TestFrmGame)

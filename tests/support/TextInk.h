@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Label.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,7 +43,10 @@ inline QStringList bold_text_outside_its_label(const QWidget* window)
         QPainter painter(&image);
         painter.setFont(label->font());
         painter.setPen(Qt::black);
-        painter.drawText(label->contentsRect().translated(Margin, Margin), flags, label->text());
+        if (const auto* house = qobject_cast<const Label*>(label))
+            house->draw_text(painter, label->contentsRect().translated(Margin, Margin), label->text());
+        else
+            painter.drawText(label->contentsRect().translated(Margin, Margin), flags, label->text());
         painter.end();
         QRect ink;
         for (int y = 0; y < image.height(); ++y) {
@@ -63,4 +68,54 @@ inline QStringList bold_text_outside_its_label(const QWidget* window)
         }
     }
     return outside;
+}
+
+// The text labels of a window that cut their text at their top or bottom edge: each shown label is
+// drawn as it lays out its text, unclipped, and every dark pixel must lie in the label's own rows,
+// the marks over capitals at its top and the tails of letters at its bottom. A text label that is
+// not one of the windows' own labels places its text by other rules, and is named as such. Button
+// captions belong to their buttons.
+inline QStringList labels_cutting_their_text(const QWidget* window)
+{
+    constexpr int Margin = 24;
+    QStringList cutting;
+    const auto in_a_button = [window](const QWidget* widget) {
+        for (; widget && widget != window; widget = widget->parentWidget()) {
+            if (widget->inherits("ZelkButton"))
+                return true;
+        }
+        return false;
+    };
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || in_a_button(label))
+            continue;
+        const auto* house = qobject_cast<const Label*>(label);
+        if (!house) {
+            cutting << label->objectName() + QStringLiteral(": not one of the windows' own labels");
+            continue;
+        }
+        QImage image(label->width() + 2 * Margin, label->height() + 2 * Margin, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        house->draw_text(painter, label->contentsRect().translated(Margin, Margin), label->text());
+        painter.end();
+        int top = image.height();
+        int bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 160) {
+                    top = std::min(top, y);
+                    bottom = y;
+                }
+            }
+        }
+        if (bottom >= 0 && (top < Margin || bottom >= Margin + label->height()))
+            cutting << QStringLiteral("%1 \"%2\": ink in rows %3 to %4 of a label %5 px high")
+                           .arg(label->objectName(), label->text())
+                           .arg(top - Margin)
+                           .arg(bottom - Margin)
+                           .arg(label->height());
+    }
+    return cutting;
 }
