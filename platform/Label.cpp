@@ -6,19 +6,114 @@
 #include <QRawFont>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextBoundaryFinder>
 #include <QtEndian>
 
 #include <algorithm>
 
 namespace {
 
+constexpr QChar Space = u' ';
+
 // Where a TrueType face keeps its Windows ascent (usWinAscent in the OS/2 table) and the units it
 // counts it in (unitsPerEm in the head table).
 constexpr qsizetype WinAscentOffset = 74;
 constexpr qsizetype UnitsPerEmOffset = 18;
 
-} // namespace
+// Breaks one paragraph (a text without line breaks) into lines no wider than width, at the spaces
+// between words; the spaces at a break belong to neither line. A word too wide for a whole line is
+// broken after its last grapheme that fits, one grapheme at least. The paragraph's leading spaces
+// stay in front of its first word. Stops once lines holds max_lines, unless max_lines is negative.
+void wrap_paragraph(const QString& paragraph, const QFontMetricsF& metrics, qreal width, qsizetype max_lines,
+                    QStringList& lines)
+{
+    const auto full = [&] { return max_lines >= 0 && lines.size() >= max_lines; };
+    const auto fits = [&](qsizetype from, qsizetype to) {
+        return metrics.horizontalAdvance(paragraph.mid(from, to - from)) <= width;
+    };
+    // A word alone on its line may reach past the width by the room after its last letter: it is
+    // broken only where its letters themselves would be cut ("10)" keeps its bracket).
+    const auto letters_fit = [&](qsizetype from, qsizetype to) {
+        return metrics.boundingRect(paragraph.mid(from, to - from)).right() <= width;
+    };
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, paragraph);
+    const auto grapheme_end = [&](qsizetype from) {
+        graphemes.setPosition(from);
+        const qsizetype end = graphemes.toNextBoundary();
+        return end > from ? end : from + 1;
+    };
 
+    const qsizetype size = paragraph.size();
+    const qsizetype lines_before = lines.size();
+    qsizetype line_start = 0; // the line so far: [line_start, line_end) while it holds a word
+    qsizetype line_end = 0;
+    bool holds = false;
+    qsizetype next = 0;
+    for (;;) {
+        qsizetype from = next;
+        while (from < size && paragraph[from] == Space)
+            ++from;
+        if (from == size)
+            break;
+        qsizetype to = paragraph.indexOf(Space, from);
+        if (to < 0)
+            to = size;
+        next = to;
+        if (holds && fits(line_start, to)) {
+            line_end = to;
+            continue;
+        }
+        if (holds) {
+            lines << paragraph.mid(line_start, line_end - line_start);
+            if (full())
+                return;
+        }
+        // The word begins a line; what of it does not fit goes on to the lines below.
+        line_start = lines.size() == lines_before ? 0 : from;
+        while (line_start < to && !letters_fit(line_start, to)) {
+            qsizetype cut = grapheme_end(line_start);
+            while (cut < to) {
+                const qsizetype longer = grapheme_end(cut);
+                if (longer > to || !letters_fit(line_start, longer))
+                    break;
+                cut = longer;
+            }
+            lines << paragraph.mid(line_start, cut - line_start);
+            if (full())
+                return;
+            line_start = cut;
+        }
+        holds = line_start < to;
+        line_end = to;
+    }
+    if (holds)
+        lines << paragraph.mid(line_start, line_end - line_start);
+    else if (lines.size() == lines_before)
+        lines << QString();
+}
+
+// The lines a label shows its text in when it is wrapped at the width (or not wrapped at all), at
+// most max_lines of them unless max_lines is negative.
+QStringList label_lines(const QString& text, const QFont& font, qreal width, bool word_wrap, qsizetype max_lines = -1)
+{
+    // A CR shows as a space in a label, so it is a place to break as well.
+    QString plain = text;
+    plain.replace(u'\r', Space);
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    for (const QString& paragraph : plain.split(u'\n')) {
+        if (max_lines >= 0 && lines.size() >= max_lines)
+            break;
+        if (word_wrap)
+            wrap_paragraph(paragraph, metrics, width, max_lines, lines);
+        else
+            lines << paragraph;
+    }
+    return lines;
+}
+
+// How far below the top of its line the font's Windows ascent puts the baseline, in pixels, or the
+// ascent Qt gives the font where the font has no such measure.
 int windows_ascent(const QFont& font)
 {
     // The units come from the face's own header: for a face drawn from its bitmaps, as MS Sans Serif
@@ -34,6 +129,8 @@ int windows_ascent(const QFont& font)
         return QFontMetrics(font).ascent();
     return qRound(ascent * face.pixelSize() / units_per_em);
 }
+
+} // namespace
 
 Label::Label(QWidget* parent) : Label(QString(), parent) {}
 
@@ -63,14 +160,19 @@ int Label::first_line_drop() const
 
 Label::Placed Label::placed(const QRect& rect, const QString& text) const
 {
-    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextDontClip |
-                      (wordWrap() ? Qt::TextWordWrap : 0);
-    return {rect.adjusted(0, first_line_drop(), 0, 0), flags, text};
+    QString shown = text;
+    if (wordWrap()) {
+        // Lines below the label cannot show; a long help text is broken only as far as it shows.
+        const qsizetype room = rect.height() / std::max(1, QFontMetrics(font()).lineSpacing()) + 2;
+        shown = label_lines(text, font(), rect.width(), true, room).join(u'\n');
+    }
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextDontClip;
+    return {rect.adjusted(0, first_line_drop(), 0, 0), flags, shown};
 }
 
-void Label::draw_text(QPainter& painter, const QRect& rect, const QString& text) const
+void Label::draw_text(QPainter& painter, const QRect& rect) const
 {
-    const Placed at = placed(rect, text);
+    const Placed at = placed(rect, text());
     painter.save();
     painter.setFont(font());
     painter.drawText(at.rect, at.flags, at.text);
@@ -99,9 +201,9 @@ int Label::heightForWidth(int width) const
         return QLabel::heightForWidth(width);
     const QMargins margins = contentsMargins();
     const int text_width = width - margins.left() - margins.right() - 2 * margin();
-    const int height = QFontMetrics(font())
-                           .boundingRect(0, 0, text_width, 0, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text())
-                           .height();
+    const QString shown = label_lines(text(), font(), text_width, true).join(u'\n');
+    const int height =
+        QFontMetrics(font()).boundingRect(0, 0, text_width, 0, Qt::AlignLeft | Qt::AlignTop, shown).height();
     return height + first_line_drop() + margins.top() + margins.bottom() + 2 * margin();
 }
 

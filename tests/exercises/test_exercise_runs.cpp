@@ -124,6 +124,7 @@ private slots:
     void names_show_the_marks_of_their_capitals();
     void titles_show_the_breve_whole_data();
     void titles_show_the_breve_whole();
+    void quote_keeps_its_attribution_whole();
     void labels_show_their_text_whole_data();
     void labels_show_their_text_whole();
     void bold_text_stays_inside_its_labels_data();
@@ -745,6 +746,21 @@ void TestExerciseRuns::titles_show_the_breve_whole()
     const auto [whole_top, whole_bottom] = ink_rows(drawn_whole(title->font(), title->text()));
     QVERIFY2(top > 0, "the breve reaches the label's top edge");
     QCOMPARE(bottom - top, whole_bottom - whole_top);
+}
+
+// The quote keeps its attribution "/Варнел/" whole on a line of its own: it shows exactly as if its
+// text broke the line before it, where Qt's own line breaking broke it after the first "/".
+void TestExerciseRuns::quote_keeps_its_attribution_whole()
+{
+    auto* quote = h->find<QLabel>(QStringLiteral("lblChitata"));
+    const QString text = quote->text();
+    const QString attribution = QStringLiteral(" /Варнел/");
+    QVERIFY(text.endsWith(attribution));
+    const QImage as_set = shown(quote);
+    quote->setText(text.chopped(attribution.size()) + QLatin1Char('\n') + attribution.mid(1));
+    const QImage broken_before = shown(quote);
+    quote->setText(text);
+    QVERIFY(as_set == broken_before);
 }
 
 void TestExerciseRuns::labels_show_their_text_whole_data()

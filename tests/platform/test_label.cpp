@@ -2,6 +2,7 @@
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -74,6 +75,8 @@ private slots:
     void initTestCase() { fonts::load_fonts(); }
     void capitals_show_their_marks_whole_data();
     void capitals_show_their_marks_whole();
+    void lines_break_at_spaces_only_data();
+    void lines_break_at_spaces_only();
 };
 
 void TestLabel::capitals_show_their_marks_whole_data()
@@ -117,6 +120,45 @@ void TestLabel::capitals_show_their_marks_whole()
                             .arg(in_label.bottom - in_label.top + 1)
                             .arg(shown_label->height())
                             .arg(whole.bottom - whole.top + 1)));
+}
+
+void TestLabel::lines_break_at_spaces_only_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown_as");
+    QTest::addColumn<QString>("wide_as");
+    QTest::addColumn<int>("room");
+    // The label is as wide as wide_as is long, whole pixels, and room pixels more.
+    const auto row = [](const char* rule, const char* text, const char* shown_as, const char* wide_as, int room) {
+        QTest::newRow(rule) << QString::fromUtf8(text) << QString::fromUtf8(shown_as) << QString::fromUtf8(wide_as)
+                            << room;
+    };
+    row("a slash stays with its word", "очень важно /Варнел/", "очень важно\n/Варнел/", "очень важно /", 1);
+    row("a hyphen stays with its word", "вариация игры-меморины", "вариация\nигры-меморины", "вариация игры-", 1);
+    row("the spaces at a break show on neither line", "один   два", "один\nдва", "один  ", 1);
+    row("CR LF is one line break", "один\r\nдва", "один\nдва", "один два", 1);
+    row("a lone CR is a space", "один\rдва", "один два", "один два", 1);
+    row("a word longer than the line is broken after its last letter that fits", "Константинопольский",
+        "Константино\nпольский", "Константино", 1);
+    row("a word that runs over only by the room after its last letter stays whole", "10)", "10)", "10)", 0);
+}
+
+// A wrapped label breaks its lines at spaces and nowhere else, and keeps the line
+// breaks of its text: it shows the text exactly as it shows the lines written out.
+void TestLabel::lines_break_at_spaces_only()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown_as);
+    QFETCH(QString, wide_as);
+    QFETCH(int, room);
+    const QFont font = fonts::tahoma(8.25);
+    const int width = int(QFontMetricsF(font).horizontalAdvance(wide_as)) + room;
+    const Qt::Alignment top_left = Qt::AlignLeft | Qt::AlignTop;
+    auto wrapped = label(text, font, top_left, true);
+    auto written_out = label(shown_as, font, top_left, false);
+    for (QLabel* each : {wrapped.get(), written_out.get()})
+        each->resize(width, 5 * QFontMetrics(font).height());
+    QCOMPARE(shown(*wrapped), shown(*written_out));
 }
 
 QTEST_MAIN(TestLabel)

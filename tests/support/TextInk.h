@@ -44,7 +44,7 @@ inline QStringList bold_text_outside_its_label(const QWidget* window)
         painter.setFont(label->font());
         painter.setPen(Qt::black);
         if (const auto* house = qobject_cast<const Label*>(label))
-            house->draw_text(painter, label->contentsRect().translated(Margin, Margin), label->text());
+            house->draw_text(painter, label->contentsRect().translated(Margin, Margin));
         else
             painter.drawText(label->contentsRect().translated(Margin, Margin), flags, label->text());
         painter.end();
@@ -98,7 +98,7 @@ inline QStringList labels_cutting_their_text(const QWidget* window)
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setPen(Qt::black);
-        house->draw_text(painter, label->contentsRect().translated(Margin, Margin), label->text());
+        house->draw_text(painter, label->contentsRect().translated(Margin, Margin));
         painter.end();
         int top = image.height();
         int bottom = -1;
