@@ -15,7 +15,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPainter>
 #include <QTextEdit>
 
 using State = frmMain::RunState;
@@ -63,37 +62,6 @@ QImage shown(QWidget* widget)
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The first and the last row of an image that hold any ink: a pixel darker than the white ground.
-std::pair<int, int> ink_rows(const QImage& image)
-{
-    int top = -1;
-    int bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qGray(image.pixel(x, y)) < 255) {
-                top = top < 0 ? y : top;
-                bottom = y;
-                break;
-            }
-        }
-    }
-    return {top, bottom};
-}
-
-// The text drawn on white with room all round, so that nothing of it is cut.
-QImage drawn_whole(const QFont& font, const QString& text)
-{
-    const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(text) + 40, 3 * metrics.height() + 40, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(20, 20 + metrics.height() + metrics.ascent(), text);
-    painter.end();
-    return image;
-}
-
 } // namespace
 
 class TestExerciseRuns : public QObject {
@@ -135,6 +103,7 @@ private slots:
 private:
     void start(qint16 n);
     void recall();
+    void bring_to(qint16 exercise, State state);
     QLineEdit* box(const char* name, int i) const { return h->find<QLineEdit>(indexed(name, i)); }
     std::unique_ptr<MainWindowHarness> h;
 };
@@ -163,6 +132,19 @@ void TestExerciseRuns::start(qint16 n)
     modMain::CurrentExercise = n;
     h->window->show_caption(n);
     h->click(QStringLiteral("cmd"));
+}
+
+// Exercise n in its idle state, memorising, or showing its results.
+void TestExerciseRuns::bring_to(qint16 exercise, State state)
+{
+    modMain::CurrentExercise = exercise;
+    h->window->show_caption(exercise);
+    if (state != State::Idle)
+        start(exercise);
+    if (state == State::Results) {
+        recall();
+        h->click(QStringLiteral("cmd"));
+    }
 }
 
 void TestExerciseRuns::recall()
@@ -777,14 +759,7 @@ void TestExerciseRuns::labels_show_their_text_whole()
     h->folder->write_text("texts/men_names.txt",
                           lines({"Йорик", "Ёлкин", "Олег", "Борис", "Глеб", "Павел", "Роман", "Денис", "Фома"}));
     modMain::settings.PicPol = QStringLiteral("1");
-    modMain::CurrentExercise = exercise;
-    h->window->show_caption(exercise);
-    if (state != State::Idle)
-        start(exercise);
-    if (state == State::Results) {
-        recall();
-        h->click(QStringLiteral("cmd"));
-    }
+    bring_to(exercise, state);
     QCOMPARE(h->window->run_state(), state);
     const QStringList cutting = labels_cutting_their_text(h->window);
     QVERIFY2(cutting.isEmpty(), qPrintable(cutting.join(QLatin1String("; "))));
@@ -807,14 +782,7 @@ void TestExerciseRuns::bold_text_stays_inside_its_labels()
 {
     QFETCH(qint16, exercise);
     QFETCH(State, state);
-    modMain::CurrentExercise = exercise;
-    h->window->show_caption(exercise);
-    if (state != State::Idle)
-        start(exercise);
-    if (state == State::Results) {
-        recall();
-        h->click(QStringLiteral("cmd"));
-    }
+    bring_to(exercise, state);
     QCOMPARE(h->window->run_state(), state);
     const QStringList outside = bold_text_outside_its_label(h->window);
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));

@@ -1,11 +1,11 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
+#include "tests/support/TextInk.h"
 
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QTest>
 
 #include <memory>
@@ -15,41 +15,6 @@ namespace {
 constexpr quint32 Black = 0x00000000;
 constexpr quint32 White = 0x00FFFFFF;
 const QString Capitals = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
-
-// The first and last rows of an image that hold any ink, or an empty span for a blank image.
-struct Rows {
-    int top = -1;
-    int bottom = -1;
-};
-
-Rows ink_rows(const QImage& image)
-{
-    Rows rows;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qGray(image.pixel(x, y)) < 255) {
-                rows.top = rows.top < 0 ? y : rows.top;
-                rows.bottom = y;
-                break;
-            }
-        }
-    }
-    return rows;
-}
-
-// The text drawn in black on white far from every edge, so nothing of it is cut.
-QImage drawn_whole(const QFont& font, const QString& text)
-{
-    const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(text) + 40, 3 * metrics.height() + 40, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(20, 20 + metrics.height() + metrics.ascent(), text);
-    painter.end();
-    return image;
-}
 
 // A label of the windows, in black on white.
 std::unique_ptr<QLabel> label(const QString& text, const QFont& font, Qt::Alignment alignment, bool wrap)
@@ -113,13 +78,13 @@ void TestLabel::capitals_show_their_marks_whole()
     const int width = QFontMetrics(font).horizontalAdvance(Capitals) + 10;
     shown_label->resize(width, wrap ? shown_label->heightForWidth(width) : shown_label->sizeHint().height());
 
-    const Rows whole = ink_rows(drawn_whole(font, Capitals));
-    const Rows in_label = ink_rows(shown(*shown_label));
-    QVERIFY2(in_label.bottom - in_label.top == whole.bottom - whole.top,
+    const auto [whole_top, whole_bottom] = ink_rows(drawn_whole(font, Capitals));
+    const auto [top, bottom] = ink_rows(shown(*shown_label));
+    QVERIFY2(bottom - top == whole_bottom - whole_top,
              qPrintable(QStringLiteral("%1 rows of ink in a label of %2 px, %3 drawn whole")
-                            .arg(in_label.bottom - in_label.top + 1)
+                            .arg(bottom - top + 1)
                             .arg(shown_label->height())
-                            .arg(whole.bottom - whole.top + 1)));
+                            .arg(whole_bottom - whole_top + 1)));
 }
 
 void TestLabel::lines_break_at_spaces_only_data()

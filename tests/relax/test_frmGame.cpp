@@ -155,6 +155,7 @@ private slots:
 
 private:
     void start_game(int level = 1);
+    void play(int level, bool to_the_end);
     void player_takes(int p);
     void player_misses();
     void computer_takes();
@@ -205,6 +206,14 @@ void TestFrmGame::start_game(int level)
     game->set_choices(page->choices());
     game->show_modeless();
     QVERIFY(game->isVisible());
+}
+
+// A game started at the difficulty, and played by the player to its end where asked.
+void TestFrmGame::play(int level, bool to_the_end)
+{
+    start_game(level);
+    for (int pair = 0; to_the_end && pair < CardCount / 2; ++pair)
+        player_takes(first_on_board(game));
 }
 
 // The player turns card p and its partner, and the pair is taken after the pause.
@@ -676,12 +685,8 @@ void TestFrmGame::bold_text_stays_inside_its_labels()
 {
     QFETCH(int, level);
     QFETCH(bool, to_the_end);
-    start_game(level);
-    if (to_the_end) {
-        for (int pair = 0; pair < CardCount / 2; ++pair)
-            player_takes(first_on_board(game));
-        QVERIFY(end_panel_shown(game));
-    }
+    play(level, to_the_end);
+    QCOMPARE(end_panel_shown(game), to_the_end);
     const QStringList outside = bold_text_outside_its_label(game);
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
 }
@@ -696,12 +701,8 @@ void TestFrmGame::labels_show_their_text_whole()
 {
     QFETCH(int, level);
     QFETCH(bool, to_the_end);
-    start_game(level);
-    if (to_the_end) {
-        for (int pair = 0; pair < CardCount / 2; ++pair)
-            player_takes(first_on_board(game));
-        QVERIFY(end_panel_shown(game));
-    }
+    play(level, to_the_end);
+    QCOMPARE(end_panel_shown(game), to_the_end);
     const QStringList cutting = labels_cutting_their_text(game);
     QVERIFY2(cutting.isEmpty(), qPrintable(cutting.join(QLatin1String("; "))));
 }

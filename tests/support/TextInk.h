@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -12,6 +13,38 @@
 #include <QPainter>
 #include <QStringList>
 #include <QWidget>
+
+// The first and the last row of an image that hold any ink, a pixel darker than white; -1 and -1
+// for a blank image.
+inline std::pair<int, int> ink_rows(const QImage& image)
+{
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 255) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return {top, bottom};
+}
+
+// The text drawn in black on white with room all round, so that nothing of it is cut.
+inline QImage drawn_whole(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 40, 3 * metrics.height() + 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(20, 20 + metrics.height() + metrics.ascent(), text);
+    painter.end();
+    return image;
+}
 
 // The bold labels of a window whose drawn letters reach outside the label: each label's text is
 // drawn as the label places it (alignment, word wrap, "&" marks of button captions), but unclipped,
