@@ -145,10 +145,8 @@ inline QStringList labels_cutting_their_text(const QWidget* window)
         }
         if (bottom >= 0 && (top < Margin || bottom >= Margin + label->height()))
             cutting << QStringLiteral("%1 \"%2\": ink in rows %3 to %4 of a label %5 px high")
-                           .arg(label->objectName(), label->text())
-                           .arg(top - Margin)
-                           .arg(bottom - Margin)
-                           .arg(label->height());
+                           .arg(label->objectName(), label->text(), QString::number(top - Margin),
+                                QString::number(bottom - Margin), QString::number(label->height()));
     }
     return cutting;
 }
