@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QLabel>
+#include "platform/Label.h"
 
 // A picture or a link that the user clicks: a label raising Click when the left button goes down on
 // it and comes back up over it.
-class ClickLabel : public QLabel {
+class ClickLabel : public Label {
     Q_OBJECT
 
 public:

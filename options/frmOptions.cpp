@@ -9,6 +9,7 @@
 #include "platform/Geometry.h"
 #include "platform/HouseColours.h"
 #include "platform/Ini.h"
+#include "platform/Label.h"
 #include "platform/MessageBox.h"
 #include "platform/Palette.h"
 #include "platform/Shapes.h"
@@ -88,13 +89,13 @@ void frmOptions::build_controls()
     imgLogo->setPixmap(QPixmap(QStringLiteral(":/pictures/options/logo.png")));
     place(imgLogo, 90, 75, 600, 600);
 
-    lblCaption = new QLabel(QStringLiteral("Опции"), this);
+    lblCaption = new Label(QStringLiteral("Опции"), this);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
     lblCaption->setFont(fonts::tahoma(14.25, true));
     set_text_colour(lblCaption, CaptionBlue);
     place(lblCaption, 900, 45, 2580, 330);
 
-    lblCaption2 = new QLabel(QStringLiteral("Здесь вы можете настроить программу"), this);
+    lblCaption2 = new Label(QStringLiteral("Здесь вы можете настроить программу"), this);
     lblCaption2->setObjectName(QStringLiteral("lblCaption2"));
     set_text_colour(lblCaption2, TextGrey);
     place(lblCaption2, 930, 450, 4605, 330);
@@ -110,7 +111,7 @@ void frmOptions::build_controls()
         place(*line, 0, top, 9930, 15);
     }
 
-    lblCaptionVibor = new QLabel(QStringLiteral("Выберите упражнение для настройки:"), this);
+    lblCaptionVibor = new Label(QStringLiteral("Выберите упражнение для настройки:"), this);
     lblCaptionVibor->setObjectName(QStringLiteral("lblCaptionVibor"));
     place(lblCaptionVibor, 90, 930, 3585, 285);
 
@@ -121,7 +122,7 @@ void frmOptions::build_controls()
     place(cmbViborEx, 3735, 900, 2940, 315);
     connect(cmbViborEx, &QComboBox::currentIndexChanged, this, &frmOptions::cmbViborEx_Click);
 
-    lblNameEx = new QLabel(QStringLiteral(" Название упражнения"), this);
+    lblNameEx = new Label(QStringLiteral(" Название упражнения"), this);
     lblNameEx->setObjectName(QStringLiteral("lblNameEx"));
     lblNameEx->setFont(fonts::tahoma(9.75, true));
     set_text_colour(lblNameEx, White);
@@ -187,7 +188,7 @@ void frmOptions::build_controls()
         make_option(frText, QStringLiteral("optTextHelp(1)"), QStringLiteral("Выключить"), 1620, 2610, 1470, false);
 
     Label1 =
-        new QLabel(QStringLiteral("Чтобы сохранить выбранные вами настройки необходимо нажать кнопку \"ОК\""), this);
+        new Label(QStringLiteral("Чтобы сохранить выбранные вами настройки необходимо нажать кнопку \"ОК\""), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(fonts::tahoma(8.25));
     place(Label1, 105, 4800, 6270, 240);
@@ -235,7 +236,7 @@ void frmOptions::build_page_sections(const PageShape& shape)
         outline->lower();
         shape.shapes[size_t(shape.first_shape) + i] = outline;
 
-        auto* title = new QLabel(s.title, page);
+        auto* title = new Label(s.title, page);
         title->setObjectName(indexed_name(shape.labels_name, int(2 * i)));
         title->setFont(fonts::tahoma(9.75, true));
         set_text_colour(title, TextGrey);
@@ -243,7 +244,7 @@ void frmOptions::build_page_sections(const PageShape& shape)
         place(title, s.left + 90, s.top + 90, s.width - 180, 255);
         shape.labels[2 * i] = title;
 
-        auto* hint = new QLabel(s.hint, page);
+        auto* hint = new Label(s.hint, page);
         hint->setObjectName(indexed_name(shape.labels_name, int(2 * i + 1)));
         hint->setFont(fonts::tahoma(8.25));
         hint->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/Label.h"
 #include "platform/Palette.h"
 
 #include <QImageReader>
@@ -39,9 +40,9 @@ QLabel* make_picture(QWidget* parent, const QString& name, const QString& resour
     return picture;
 }
 
-QLabel* make_label(QWidget* parent, const QString& name, const QString& text, quint32 bgr, Qt::Alignment alignment)
+Label* make_label(QWidget* parent, const QString& name, const QString& text, quint32 bgr, Qt::Alignment alignment)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new Label(text, parent);
     label->setObjectName(name);
     label->setAlignment(alignment);
     set_text_colour(label, bgr);

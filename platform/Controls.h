@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/Label.h"
+
 #include <QString>
 #include <Qt>
 
-class QLabel;
 class QPixmap;
 class QWidget;
 
@@ -21,5 +22,5 @@ QLabel* make_picture(QWidget* parent, const QString& name, const QString& resour
 
 // A label in the given text colour (0x00BBGGRR) over its parent's background, its text placed by
 // the alignment.
-QLabel* make_label(QWidget* parent, const QString& name, const QString& text, quint32 bgr,
-                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+Label* make_label(QWidget* parent, const QString& name, const QString& text, quint32 bgr,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);

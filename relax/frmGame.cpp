@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/HouseColours.h"
+#include "platform/Label.h"
 #include "platform/Palette.h"
 #include "platform/Random.h"
 #include "platform/Shapes.h"
@@ -147,7 +148,7 @@ void frmGame::build_controls()
     frEnd->setObjectName(QStringLiteral("frEnd"));
     place(frEnd, 1950, 1260, 3255, 2280);
     set_back_colour(frEnd, White);
-    lbl = new QLabel(QStringLiteral("Игра окончена"), frEnd);
+    lbl = new Label(QStringLiteral("Игра окончена"), frEnd);
     lbl->setObjectName(QStringLiteral("lbl"));
     lbl->setFont(fonts::tahoma(15.75, true));
     lbl->setAlignment(Qt::AlignCenter);

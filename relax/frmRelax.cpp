@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/HouseColours.h"
+#include "platform/Label.h"
 #include "platform/Palette.h"
 #include "platform/Shapes.h"
 #include "relax/RelaxLook.h"
@@ -40,13 +41,13 @@ void frmRelax::build_controls()
     imgLogo->setAlignment(Qt::AlignCenter);
     show_picture(imgLogo, QStringLiteral(":/pictures/relax/logo.png"), White);
 
-    lblCaption = new QLabel(QStringLiteral("Я устал..."), this);
+    lblCaption = new Label(QStringLiteral("Я устал..."), this);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
     place(lblCaption, 825, 120, 2580, 390);
     lblCaption->setFont(fonts::tahoma(14.25, true));
     set_text_colour(lblCaption, CaptionBlue);
 
-    lblCaption2 = new QLabel(QStringLiteral("Здесь вы сможете развлечься. Не все же время работать!?"), this);
+    lblCaption2 = new Label(QStringLiteral("Здесь вы сможете развлечься. Не все же время работать!?"), this);
     lblCaption2->setObjectName(QStringLiteral("lblCaption2"));
     place(lblCaption2, 810, 540, 5865, 315);
     lblCaption2->setFont(fonts::tahoma(TextPoints, false));
@@ -61,12 +62,12 @@ void frmRelax::build_controls()
         show_picture(lin1[i], QStringLiteral(":/pictures/main/strip.png"), PaleBlue);
     }
 
-    lbl = new QLabel(QStringLiteral("Память можно развивать многими способами. И один из них, наверно, самый "
-                                    "приятный это - игровой способ. Кто сказал, что детей надо учить играючи, а "
-                                    "взрослые итак поймут!? Вашему вниманию предлагается любопытная вариация "
-                                    "игры-меморины. Чтобы начать игру нажмите кнопку \"начать игру\" или нажмите "
-                                    "кнопку \"Закрыть\", чтобы вернуться назад: к упражнениям."),
-                     this);
+    lbl = new Label(QStringLiteral("Память можно развивать многими способами. И один из них, наверно, самый "
+                                   "приятный это - игровой способ. Кто сказал, что детей надо учить играючи, а "
+                                   "взрослые итак поймут!? Вашему вниманию предлагается любопытная вариация "
+                                   "игры-меморины. Чтобы начать игру нажмите кнопку \"начать игру\" или нажмите "
+                                   "кнопку \"Закрыть\", чтобы вернуться назад: к упражнениям."),
+                    this);
     lbl->setObjectName(QStringLiteral("lbl"));
     place(lbl, 120, 1035, 6600, 990);
     lbl->setFont(fonts::tahoma(TextPoints, false));

@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "tests/support/TestProgram.h"
+#include "tests/support/TextInk.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,6 +31,7 @@ private slots:
     void main_window_is_prepared_once_behind_the_full_bar();
     void main_window_pictures_are_decoded_one_a_tick_while_the_bar_fills();
     void screen_is_a_borderless_splash_with_its_lines();
+    void labels_show_their_text_whole();
 
 private:
     QString load_text() const { return splash->findChild<QLabel*>(QStringLiteral("lblLoad"))->text(); }
@@ -220,6 +222,17 @@ void TestFrmSplash::screen_is_a_borderless_splash_with_its_lines()
              QStringLiteral("Автор: Torvish\r\nВерсия: 2.01 (бета)"));
     QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblCaption"))->text(),
              QStringLiteral("Пожалуйста, немного подождите: идет загрузка..."));
+}
+
+// Every label of the loading screen shows its text whole from top to bottom, the percentage at
+// its widest too.
+void TestFrmSplash::labels_show_their_text_whole()
+{
+    for (int step = 0; step < 20; ++step)
+        splash->splash_step();
+    QCOMPARE(load_text(), QStringLiteral(" 100%"));
+    const QStringList cutting = labels_cutting_their_text(splash);
+    QVERIFY2(cutting.isEmpty(), qPrintable(cutting.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(TestFrmSplash)

@@ -61,6 +61,12 @@ QString many_names(int count)
     return lines(names);
 }
 
+// What a control shows, as the user sees it.
+QImage shown(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class TestExerciseRuns : public QObject {
@@ -90,6 +96,12 @@ private slots:
     void long_marks_stay_readable_in_their_box();
     void name_lists_drop_down_under_their_box();
     void name_list_rows_show_capitals_with_marks();
+    void names_show_the_marks_of_their_capitals();
+    void titles_show_the_breve_whole_data();
+    void titles_show_the_breve_whole();
+    void quote_keeps_its_attribution_whole();
+    void labels_show_their_text_whole_data();
+    void labels_show_their_text_whole();
     void bold_text_stays_inside_its_labels_data();
     void bold_text_stays_inside_its_labels();
     void names_file_at_its_limit_fills_every_recall_list();
@@ -98,6 +110,7 @@ private slots:
 private:
     void start(qint16 n);
     void recall();
+    void bring_to(qint16 exercise, State state);
     QLineEdit* box(const char* name, int i) const { return h->find<QLineEdit>(indexed(name, i)); }
     std::unique_ptr<MainWindowHarness> h;
 };
@@ -123,6 +136,19 @@ void TestExerciseRuns::start(qint16 n)
     modMain::CurrentExercise = n;
     h->window->show_caption(n);
     h->click(QStringLiteral("cmd"));
+}
+
+// Exercise n in its idle state, memorising, or showing its results.
+void TestExerciseRuns::bring_to(qint16 exercise, State state)
+{
+    modMain::CurrentExercise = exercise;
+    h->window->show_caption(exercise);
+    if (state != State::Idle)
+        start(exercise);
+    if (state == State::Results) {
+        recall();
+        h->click(QStringLiteral("cmd"));
+    }
 }
 
 void TestExerciseRuns::recall()
@@ -698,6 +724,91 @@ void TestExerciseRuns::name_list_rows_show_capitals_with_marks()
     list->hidePopup();
 }
 
+// A name under a face shows the mark of its capital whole: "Йорик" is not seen as "Иорик", the
+// breve stands over the И in all its rows, as the letters drawn uncut show it.
+void TestExerciseRuns::names_show_the_marks_of_their_capitals()
+{
+    h->folder->write_text("texts/men_names.txt",
+                          lines({"Йорик", "Иорик", "Олег", "Борис", "Глеб", "Павел", "Роман", "Денис", "Фома"}));
+    start(3);
+    QCOMPARE(h->window->run_state(), State::Memorise);
+    QLabel* with_breve = nullptr;
+    QLabel* without = nullptr;
+    for (int k = 0; k < 9; ++k) {
+        auto* name = h->find<QLabel>(indexed("lblImg", k));
+        with_breve = name->text() == QStringLiteral("Йорик") ? name : with_breve;
+        without = name->text() == QStringLiteral("Иорик") ? name : without;
+    }
+    QVERIFY(with_breve && without);
+    const int breve = ink_rows(drawn_whole(without->font(), QStringLiteral("И"))).first -
+                      ink_rows(drawn_whole(with_breve->font(), QStringLiteral("Й"))).first;
+    QVERIFY(breve > 0);
+    const int shown_breve = ink_rows(shown(without)).first - ink_rows(shown(with_breve)).first;
+    QCOMPARE(shown_breve, breve);
+}
+
+void TestExerciseRuns::titles_show_the_breve_whole_data()
+{
+    QTest::addColumn<qint16>("exercise");
+    QTest::addColumn<QString>("label");
+    for (const qint16 n : {qint16(1), qint16(4)}) {
+        for (const char* label : {"lblCaption", "lblNaz"})
+            QTest::addRow("%s of exercise %d", label, n) << n << QString::fromLatin1(label);
+    }
+}
+
+// The bold titles show "связанный" whole: the breve of its "й" stands clear of the label's top edge,
+// where the row above it would be cut, and the title's ink spans as many rows as the title drawn
+// uncut.
+void TestExerciseRuns::titles_show_the_breve_whole()
+{
+    QFETCH(qint16, exercise);
+    QFETCH(QString, label);
+    modMain::CurrentExercise = exercise;
+    h->window->show_caption(exercise);
+    auto* title = h->find<QLabel>(label);
+    QVERIFY(title->text().contains(QStringLiteral("связанный")));
+    const auto [top, bottom] = ink_rows(shown(title));
+    const auto [whole_top, whole_bottom] = ink_rows(drawn_whole(title->font(), title->text()));
+    QVERIFY2(top > 0, "the breve reaches the label's top edge");
+    QCOMPARE(bottom - top, whole_bottom - whole_top);
+}
+
+// The quote keeps its attribution "/Варнел/" whole on a line of its own: it shows exactly as if its
+// text broke the line before it, where Qt's own line breaking broke it after the first "/".
+void TestExerciseRuns::quote_keeps_its_attribution_whole()
+{
+    auto* quote = h->find<QLabel>(QStringLiteral("lblChitata"));
+    const QString text = quote->text();
+    const QString attribution = QStringLiteral(" /Варнел/");
+    QVERIFY(text.endsWith(attribution));
+    const QImage as_set = shown(quote);
+    quote->setText(text.chopped(attribution.size()) + QLatin1Char('\n') + attribution.mid(1));
+    const QImage broken_before = shown(quote);
+    quote->setText(text);
+    QVERIFY(as_set == broken_before);
+}
+
+void TestExerciseRuns::labels_show_their_text_whole_data()
+{
+    bold_text_stays_inside_its_labels_data();
+}
+
+// Every text the window shows in a label, in every state, lies whole in its label from the marks
+// at its top to the tails at its bottom.
+void TestExerciseRuns::labels_show_their_text_whole()
+{
+    QFETCH(qint16, exercise);
+    QFETCH(State, state);
+    h->folder->write_text("texts/men_names.txt",
+                          lines({"Йорик", "Ёлкин", "Олег", "Борис", "Глеб", "Павел", "Роман", "Денис", "Фома"}));
+    modMain::settings.PicPol = QStringLiteral("1");
+    bring_to(exercise, state);
+    QCOMPARE(h->window->run_state(), state);
+    const QStringList cutting = labels_cutting_their_text(h->window);
+    QVERIFY2(cutting.isEmpty(), qPrintable(cutting.join(QLatin1String("; "))));
+}
+
 void TestExerciseRuns::bold_text_stays_inside_its_labels_data()
 {
     QTest::addColumn<qint16>("exercise");
@@ -715,14 +826,7 @@ void TestExerciseRuns::bold_text_stays_inside_its_labels()
 {
     QFETCH(qint16, exercise);
     QFETCH(State, state);
-    modMain::CurrentExercise = exercise;
-    h->window->show_caption(exercise);
-    if (state != State::Idle)
-        start(exercise);
-    if (state == State::Results) {
-        recall();
-        h->click(QStringLiteral("cmd"));
-    }
+    bring_to(exercise, state);
     QCOMPARE(h->window->run_state(), state);
     const QStringList outside = bold_text_outside_its_label(h->window);
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));

@@ -82,6 +82,8 @@ private slots:
     void only_the_last_chosen_link_is_bold();
     void bold_text_stays_inside_its_labels_data();
     void bold_text_stays_inside_its_labels();
+    void labels_show_their_text_whole_data();
+    void labels_show_their_text_whole();
     void a_missing_section_shows_the_not_found_text();
     void a_missing_working_copy_shows_its_error_text();
     void d_key_switches_the_stored_file_only_data();
@@ -246,6 +248,21 @@ void TestFrmHelp::bold_text_stays_inside_its_labels()
     QCOMPARE(bold_links(), QStringList{link});
     const QStringList outside = bold_text_outside_its_label(window);
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
+}
+
+void TestFrmHelp::labels_show_their_text_whole_data()
+{
+    bold_text_stays_inside_its_labels_data();
+}
+
+// Every label of the window shows its text whole from top to bottom, whichever topic is chosen.
+void TestFrmHelp::labels_show_their_text_whole()
+{
+    QFETCH(QString, link);
+    open_window();
+    QTest::mouseClick(label(qPrintable(link)), Qt::LeftButton);
+    const QStringList cutting = labels_cutting_their_text(window);
+    QVERIFY2(cutting.isEmpty(), qPrintable(cutting.join(QLatin1String("; "))));
 }
 
 // A help file without "Обратная связь" names the working copy in the text box, and the window goes on.

@@ -8,6 +8,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/SystemCallStops.h"
 #include "tests/support/TestProgram.h"
+#include "tests/support/TextInk.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -73,6 +74,7 @@ private slots:
     void save_goes_through_a_chain_of_links_to_its_end_data();
     void save_goes_through_a_chain_of_links_to_its_end();
     void save_never_takes_the_file_past_its_limit();
+    void labels_show_their_text_whole();
 
 private:
     frmOptions* open();
@@ -730,6 +732,18 @@ void TestFrmOptions::save_never_takes_the_file_past_its_limit()
     control<QLineEdit>("txtSlovaTime")->setText(QStringLiteral("55"));
     QCOMPARE(press_ok_and_see_the_save_fail(), 0);
     QCOMPARE(program->folder.read(QStringLiteral("options.ini")), full);
+}
+
+// Every label of the dialog shows its text whole from top to bottom, on each of its pages.
+void TestFrmOptions::labels_show_their_text_whole()
+{
+    open();
+    auto* chooser = control<QComboBox>("cmbViborEx");
+    for (int i = 0; i < 4; ++i) {
+        chooser->setCurrentIndex(i);
+        const QStringList cutting = labels_cutting_their_text(dialog());
+        QVERIFY2(cutting.isEmpty(), qPrintable(cutting.join(QLatin1String("; "))));
+    }
 }
 
 QTEST_MAIN(TestFrmOptions)

@@ -150,9 +150,12 @@ private slots:
     void close_asks_for_the_main_window();
     void bold_text_stays_inside_its_labels_data();
     void bold_text_stays_inside_its_labels();
+    void labels_show_their_text_whole_data();
+    void labels_show_their_text_whole();
 
 private:
     void start_game(int level = 1);
+    void play(int level, bool to_the_end);
     void player_takes(int p);
     void player_misses();
     void computer_takes();
@@ -200,6 +203,14 @@ void TestFrmGame::start_game(int level)
     game->set_choices(page->choices());
     game->show_modeless();
     QVERIFY(game->isVisible());
+}
+
+// A game started at the difficulty, and played by the player to its end where asked.
+void TestFrmGame::play(int level, bool to_the_end)
+{
+    start_game(level);
+    for (int pair = 0; to_the_end && pair < CardCount / 2; ++pair)
+        player_takes(first_on_board(game));
 }
 
 // The player turns card p and its partner, and the pair is taken after the pause.
@@ -671,14 +682,26 @@ void TestFrmGame::bold_text_stays_inside_its_labels()
 {
     QFETCH(int, level);
     QFETCH(bool, to_the_end);
-    start_game(level);
-    if (to_the_end) {
-        for (int pair = 0; pair < CardCount / 2; ++pair)
-            player_takes(first_on_board(game));
-        QVERIFY(end_panel_shown(game));
-    }
+    play(level, to_the_end);
+    QCOMPARE(end_panel_shown(game), to_the_end);
     const QStringList outside = bold_text_outside_its_label(game);
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
+}
+
+void TestFrmGame::labels_show_their_text_whole_data()
+{
+    bold_text_stays_inside_its_labels_data();
+}
+
+// Every label of the game shows its text whole from top to bottom, the end panel's too.
+void TestFrmGame::labels_show_their_text_whole()
+{
+    QFETCH(int, level);
+    QFETCH(bool, to_the_end);
+    play(level, to_the_end);
+    QCOMPARE(end_panel_shown(game), to_the_end);
+    const QStringList cutting = labels_cutting_their_text(game);
+    QVERIFY2(cutting.isEmpty(), qPrintable(cutting.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(TestFrmGame)

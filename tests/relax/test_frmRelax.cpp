@@ -8,6 +8,7 @@
 #include "relax/frmRelax.h"
 #include "tests/relax/FindControl.h"
 #include "tests/support/TestProgram.h"
+#include "tests/support/TextInk.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -80,6 +81,7 @@ private slots:
     void start_shows_the_game_over_the_page();
     void frames_are_etched_with_the_caption_on_the_top_line_data();
     void frames_are_etched_with_the_caption_on_the_top_line();
+    void labels_show_their_text_whole();
 
 private:
     frmRelax* open_page();
@@ -289,6 +291,13 @@ void TestFrmRelax::frames_are_etched_with_the_caption_on_the_top_line()
         QVERIFY2(at(x, line) != EtchDark, "the top line runs through the caption");
     QCOMPARE(at(ink.left() - 4, line), EtchDark);
     QCOMPARE(at(ink.right() + 4, line), EtchDark);
+}
+
+// Every label of the page shows its text whole from top to bottom.
+void TestFrmRelax::labels_show_their_text_whole()
+{
+    const QStringList cutting = labels_cutting_their_text(open_page());
+    QVERIFY2(cutting.isEmpty(), qPrintable(cutting.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(TestFrmRelax)
