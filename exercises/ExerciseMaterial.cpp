@@ -96,9 +96,7 @@ Outcome<QStringList> draw_words(const QStringList& data_lines, qint32 level, qin
         return Outcome<QStringList>::failure(
             QStringLiteral("В файле слов\n%1\nслишком мало слов выбранной сложности: для упражнения нужно %2, "
                            "а найдено %3.\n\nВыберите в опциях меньше слов или другую сложность.")
-                .arg(shown_path(path))
-                .arg(needed)
-                .arg(pool.size()));
+                .arg(shown_path(path), QString::number(needed), QString::number(pool.size())));
 
     QStringList words;
     words.reserve(needed);
@@ -153,9 +151,7 @@ Outcome<QStringList> draw_names(const QStringList& data_lines, qint32 last, cons
         return Outcome<QStringList>::failure(
             QStringLiteral("В файле имён\n%1\nслишком мало имён: для упражнения нужно %2, а найдено %3.\n\n"
                            "Выберите в опциях меньше лиц.")
-                .arg(shown_path(path))
-                .arg(needed)
-                .arg(names));
+                .arg(shown_path(path), QString::number(needed), QString::number(names)));
 
     QStringList pool = data_lines;
     QStringList drawn;
@@ -186,8 +182,7 @@ Outcome<TextMaterial> split_record(const QString& record, qint32 text_obj, qsize
 {
     const auto broken = [&](const QString& why) {
         return Outcome<TextMaterial>::failure(QStringLiteral("Текст № %1 в файле текстов\n%2\nзаписан неверно: %3")
-                                                  .arg(number + 1)
-                                                  .arg(shown_path(path), why));
+                                                  .arg(QString::number(number + 1), shown_path(path), why));
     };
 
     const qsizetype star = record.indexOf(QLatin1Char('*'));

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
@@ -97,7 +98,8 @@ private:
 
 void TestExerciseRuns::init()
 {
-    h = std::make_unique<MainWindowHarness>();
+    // A user's program folder may be named anything; the messages show its path as it is.
+    h = std::make_unique<MainWindowHarness>(QStringLiteral("Velmora pct%1%2%3dir"));
     h->write_help(MainWindowHarness::reversed(MainWindowHarness::help_text()));
     h->open();
     QGuiApplication::clipboard()->clear();
@@ -463,43 +465,58 @@ void TestExerciseRuns::missing_material_keeps_the_exercise_idle_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("contents"); // "-" removes the file
     QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("says"); // a part of the message besides the file's path
     QTest::newRow("missing words file") << 1 << "slova.txt"
                                         << "-"
-                                        << "slova.txt";
+                                        << "slova.txt"
+                                        << "Не найден файл данных упражнения:";
     QTest::newRow("fewer words in the band than the run shows")
-        << 1 << "slova.txt" << lines({"альфа", "бета", "гамма"}) << "slova.txt";
+        << 1 << "slova.txt" << lines({"альфа", "бета", "гамма"}) << "slova.txt"
+        << "нужно 20, а найдено 2.";
     QTest::newRow("missing names file") << 3 << "men_names.txt"
                                         << "-"
-                                        << "men_names.txt";
-    QTest::newRow("fewer names than faces") << 3 << "men_names.txt" << lines({"Иван", "", "Пётр"}) << "men_names.txt";
+                                        << "men_names.txt"
+                                        << "Не найден файл данных упражнения:";
+    QTest::newRow("fewer names than faces") << 3 << "men_names.txt" << lines({"Иван", "", "Пётр"}) << "men_names.txt"
+                                            << "нужно 9, а найдено 2.";
     QTest::newRow("names file of more lines than the recall lists take")
-        << 3 << "men_names.txt" << many_names(int(data_readers::NamesFileLimits.lines) + 1) << "men_names.txt";
+        << 3 << "men_names.txt" << many_names(int(data_readers::NamesFileLimits.lines) + 1) << "men_names.txt"
+        << "Не удалось прочитать файл данных упражнения:";
     QTest::newRow("names file larger than a names file")
         << 3 << "men_names.txt"
         << lines(many_names(20).split(QStringLiteral("\r\n")) << QStringLiteral("//") + QString(128 << 10, u'И'))
-        << "men_names.txt";
+        << "men_names.txt"
+        << "Не удалось прочитать файл данных упражнения:";
     QTest::newRow("words file larger than a data file")
         << 1 << "slova.txt"
         << lines(QStringList(30, QStringLiteral("яблоко")) << QStringLiteral("//") + QString(4 << 20, u'а'))
-        << "slova.txt";
+        << "slova.txt"
+        << "Не удалось прочитать файл данных упражнения:";
     QTest::newRow("missing texts file") << 4 << "texts.txt"
                                         << "-"
-                                        << "texts.txt";
-    QTest::newRow("texts file without a record") << 4 << "texts.txt" << lines({"// пусто", "END"}) << "texts.txt";
+                                        << "texts.txt"
+                                        << "Не найден файл данных упражнения:";
+    QTest::newRow("texts file without a record") << 4 << "texts.txt" << lines({"// пусто", "END"}) << "texts.txt"
+                                                 << "нет ни одного текста для упражнения.";
     QTest::newRow("record without its star")
-        << 4 << "texts.txt" << lines(QStringList(10, "фраза") + QStringList{"<...>", "END"}) << "texts.txt";
+        << 4 << "texts.txt" << lines(QStringList(10, "фраза") + QStringList{"<...>", "END"}) << "texts.txt"
+        << "Текст № 1 в файле текстов";
     QTest::newRow("record with nine phrases")
-        << 4 << "texts.txt" << lines(QStringList(9, "фраза") + QStringList{"*", "<...>", "END"}) << "texts.txt";
-    QTest::newRow("numbers bound beyond 32 bits") << 2 << QString() << QString() << "9999999999";
+        << 4 << "texts.txt" << lines(QStringList(9, "фраза") + QStringList{"*", "<...>", "END"}) << "texts.txt"
+        << "записан неверно: в нём меньше десяти фраз";
+    QTest::newRow("numbers bound beyond 32 bits") << 2 << QString() << QString() << "9999999999"
+                                                  << "слишком велико";
 }
 
-// Without its material a run does not start: one clear message, and the exercise stays idle.
+// Without its material a run does not start: one clear message, and the exercise stays idle. The
+// message shows the file's path as it is, though the program folder's name holds "%1", "%2", "%3".
 void TestExerciseRuns::missing_material_keeps_the_exercise_idle()
 {
     QFETCH(int, exercise);
     QFETCH(QString, file);
     QFETCH(QString, contents);
     QFETCH(QString, named);
+    QFETCH(QString, says);
     if (contents == QLatin1String("-"))
         QVERIFY(QFile::remove(h->folder->file("texts/" + file)));
     else if (!file.isEmpty())
@@ -514,6 +531,12 @@ void TestExerciseRuns::missing_material_keeps_the_exercise_idle()
     QCOMPARE(shown.at(0).title, QStringLiteral("Ошибка"));
     QCOMPARE(shown.at(0).icon, MsgIcon::Critical);
     QVERIFY2(shown.at(0).text.contains(named), qPrintable(shown.at(0).text));
+    QVERIFY2(shown.at(0).text.contains(says), qPrintable(shown.at(0).text));
+    if (!file.isEmpty()) {
+        const QString path = QDir::toNativeSeparators(h->folder->file("texts/" + file));
+        QVERIFY2(h->folder->path().contains(QStringLiteral("%1%2%3")), qPrintable(path));
+        QVERIFY2(shown.at(0).text.contains(QLatin1Char('\n') + path + QLatin1Char('\n')), qPrintable(shown.at(0).text));
+    }
     QCOMPARE(h->window->run_state(), State::Idle);
     QVERIFY(!h->window->time_timer()->isActive());
     for (const char* name : {"frSlova", "frPic", "frText", "frTime", "frStatistik", "cmdBegin", "lblHide1"})
