@@ -3,20 +3,28 @@
 
 #include "app/frmRes.h"
 #include "exercises/DataReaders.h"
+#include "platform/Basic.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
+#include "platform/TextFile.h"
 
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 using State = frmMain::RunState;
 
@@ -57,6 +65,12 @@ QString many_names(int count)
     return lines(names);
 }
 
+// The ten phrase lines of a record.
+QStringList ten_phrases_of_a_text()
+{
+    return {"зеленый лес", "синее море", "белый снег", "четыре", "пять", "шесть", "семь", "восемь", "девять", "десять"};
+}
+
 } // namespace
 
 class TestExerciseRuns : public QObject {
@@ -88,6 +102,9 @@ private slots:
     void bold_text_stays_inside_its_labels();
     void names_file_at_its_limit_fills_every_recall_list();
     void names_file_grown_past_its_limit_leaves_the_run_its_names();
+    void text_of_one_word_at_the_file_limit_runs_in_moments_data();
+    void text_of_one_word_at_the_file_limit_runs_in_moments();
+    void words_of_an_ordinary_text_stay_whole_on_their_lines();
 
 private:
     void start(qint16 n);
@@ -739,6 +756,97 @@ void TestExerciseRuns::names_file_grown_past_its_limit_leaves_the_run_its_names(
     for (int e = 0; e < list->count(); ++e)
         entries.append(list->itemText(e));
     QCOMPARE(entries, expected);
+}
+
+void TestExerciseRuns::text_of_one_word_at_the_file_limit_runs_in_moments_data()
+{
+    QTest::addColumn<bool>("in_phrase"); // the word is the first phrase, else the text after the gaps
+    QTest::newRow("a word of the text") << false;
+    QTest::newRow("a phrase of one word") << true;
+}
+
+// A record as large as the texts file may be, whose text holds one word of four million characters,
+// starts, recalls and is marked in moments, the word broken inside the box. Broken at spaces, the
+// word's end was looked for again for each of its lines: minutes at every step of the run.
+void TestExerciseRuns::text_of_one_word_at_the_file_limit_runs_in_moments()
+{
+    QFETCH(bool, in_phrase);
+    QStringList phrases = ten_phrases_of_a_text();
+    const QString gaps = QStringLiteral("<...> <...> <...> <...> <...> <...> <...> <...> <...> <...>.");
+    const qsizetype length = fso::LargestDataFile - 1024;
+    QString word;
+    word.reserve(length);
+    for (qsizetype i = 0; i < length; ++i)
+        word += QChar(u'а' + int(i * 7 % 32));
+    QStringList file = phrases;
+    if (in_phrase)
+        file[0] = word;
+    file += QStringList{"*", gaps};
+    if (!in_phrase)
+        file += word;
+    file += QStringLiteral("END");
+    h->folder->write_text("texts/texts.txt", lines(file));
+    QVERIFY(QFileInfo(h->folder->file("texts/texts.txt")).size() <= fso::LargestDataFile);
+    modMain::settings.TextObj = 9;
+    modMain::settings.TextHelp = 1;
+    auto* text = h->find<QTextEdit>(QStringLiteral("txtText"));
+    const auto inside_the_box = [text] {
+        return text->document()->documentLayout()->documentSize().width() <= text->viewport()->width();
+    };
+
+    QElapsedTimer clock;
+    clock.start();
+    start(4);
+    QCOMPARE(h->window->run_state(), State::Memorise);
+    QCOMPARE(text->toPlainText(), h->window->run().TextFull);
+    QVERIFY(text->toPlainText().contains(in_phrase ? basic::ucase(word) : word));
+    QVERIFY(inside_the_box());
+    h->window->grab();
+    recall();
+    QCOMPARE(text->toPlainText(), h->window->run().TextWithGaps);
+    QVERIFY(inside_the_box());
+    h->window->grab();
+    h->click(QStringLiteral("cmd"));
+    QCOMPARE(h->window->run_state(), State::Results);
+    QCOMPARE(text->toPlainText(), h->window->run().TextFull);
+    QVERIFY(inside_the_box());
+    h->window->grab();
+    // Each step takes about a second; the limit leaves room for a slow machine and the sanitizers.
+    QVERIFY2(clock.elapsed() < 60 * 1000, qPrintable(QString::number(clock.elapsed())));
+}
+
+// Lines of a text break at spaces, as they always have, even beside a word longer than a line:
+// only that word is broken where the line ends, and no other word is split.
+void TestExerciseRuns::words_of_an_ordinary_text_stay_whole_on_their_lines()
+{
+    QString long_word;
+    for (int i = 0; i < 300; ++i)
+        long_word += QChar(u'а' + i * 7 % 32);
+    const QString prose = QStringLiteral("Мы шли через <...>, видели <...> и <...>, а за рекой стояли <...> и "
+                                         "<...>; потом <...>, <...>, <...>, <...> и наконец <...>. ")
+                              .repeated(3);
+    QStringList file = ten_phrases_of_a_text();
+    file += QStringList{"*", prose + long_word + QLatin1Char(' ') + prose, "END"};
+    h->folder->write_text("texts/texts.txt", lines(file));
+    modMain::settings.TextObj = 9;
+    start(4);
+
+    auto* text = h->find<QTextEdit>(QStringLiteral("txtText"));
+    const QString shown = text->toPlainText();
+    const qsizetype word_start = shown.indexOf(long_word);
+    QVERIFY(word_start > 0);
+    const QTextLayout* layout = text->document()->firstBlock().layout();
+    QVERIFY(layout->lineCount() > 10);
+    int inside_the_word = 0;
+    for (int i = 1; i < layout->lineCount(); ++i) {
+        const int line_start = layout->lineAt(i).textStart();
+        if (line_start > word_start && line_start < word_start + long_word.size()) {
+            ++inside_the_word;
+            continue;
+        }
+        QVERIFY2(shown.at(line_start - 1) == u' ', qPrintable(shown.mid(line_start - 10, 20)));
+    }
+    QVERIFY(inside_the_word > 0);
 }
 
 QTEST_MAIN(TestExerciseRuns)
