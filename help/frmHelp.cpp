@@ -13,6 +13,7 @@
 #include "platform/Shapes.h"
 #include "platform/Twips.h"
 #include "platform/WindowSetup.h"
+#include "platform/WrappedText.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -195,7 +196,7 @@ void frmHelp::link_click(int topic)
     ClickLabel* link = links_[topic];
     mark_topic(link);
     lblNaz->setText(QLatin1Char(' ') + link->text());
-    txtHelp->setPlainText(modMain::read_section(modMain::HelpWorkPath, link->text()));
+    wrapped_text::set_plain_text(txtHelp, modMain::read_section(modMain::HelpWorkPath, link->text()));
 }
 
 void frmHelp::mark_topic(ClickLabel* link)
