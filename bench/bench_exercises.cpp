@@ -152,6 +152,16 @@ QString shaped_texts_file(Shape shape)
            QStringLiteral("\r\nEND\r\n");
 }
 
+// A words or names file just under its limit of bytes, shared by count words of one length.
+QString filled_file(int count, qint64 limit)
+{
+    const int length = int((limit - 16) / count) - 2; // CR LF ends each line
+    QString file;
+    for (int i = 0; i < count; ++i)
+        file += cyrillic_word(i, length) + QStringLiteral("\r\n");
+    return file;
+}
+
 // A main window over a program folder of its own with the shipped help file.
 struct Window {
     QTemporaryDir folder;
@@ -301,11 +311,7 @@ static void register_text_shapes()
 // through the start, the recall and the marks (every answer empty, so each mark shows the word).
 static void BM_words_run(benchmark::State& state, int count, Step step)
 {
-    const int length = int(room_left(0) / count) - 2;
-    QString file;
-    for (int i = 0; i < count; ++i)
-        file += cyrillic_word(i, length) + QStringLiteral("\r\n");
-    windows_holder->write("slova.txt", file);
+    windows_holder->write("slova.txt", filled_file(count, fso::LargestDataFile));
     modMain::settings.SlovaObj = count - 1;
     modMain::settings.SlovaLevel = 3;
     if (!windows_holder->window->show_job(1))
@@ -322,11 +328,7 @@ BENCHMARK_CAPTURE(BM_words_run, twenty_words_marks, 20, Step::Marks)->Unit(bench
 // shown under the faces, put into every answer list at the recall, and shown again with the marks.
 static void BM_faces_run(benchmark::State& state, int count, Step step)
 {
-    const int length = int((data_readers::NamesFileLimits.bytes - 16) / count) - 2;
-    QString file;
-    for (int i = 0; i < count; ++i)
-        file += cyrillic_word(i, length) + QStringLiteral("\r\n");
-    windows_holder->write("men_names.txt", file);
+    windows_holder->write("men_names.txt", filled_file(count, data_readers::NamesFileLimits.bytes));
     modMain::settings.PicObj = count - 1;
     modMain::settings.PicPol = QStringLiteral("1");
     if (!windows_holder->window->show_job(3))

@@ -121,9 +121,9 @@ void TestWrappedText::long_words_past_their_share_break_anywhere()
 }
 
 // A box given a new text shows it from its first line, as after the box's own setPlainText.
-void TestWrappedText::text_replaced_starts_at_the_top()
+template <class Box> void replaced_text_starts_at_the_top()
 {
-    QTextEdit box;
+    Box box;
     set_up(&box);
     wrapped_text::set_plain_text(&box, Prose.repeated(100));
     box.moveCursor(QTextCursor::End);
@@ -131,14 +131,12 @@ void TestWrappedText::text_replaced_starts_at_the_top()
     wrapped_text::set_plain_text(&box, Prose.repeated(90));
     QCOMPARE(box.verticalScrollBar()->value(), 0);
     QCOMPARE(box.textCursor().position(), 0);
-    QPlainTextEdit plain;
-    set_up(&plain);
-    wrapped_text::set_plain_text(&plain, Prose.repeated(100));
-    plain.moveCursor(QTextCursor::End);
-    QVERIFY(plain.verticalScrollBar()->value() > 0);
-    wrapped_text::set_plain_text(&plain, Prose.repeated(90));
-    QCOMPARE(plain.verticalScrollBar()->value(), 0);
-    QCOMPARE(plain.textCursor().position(), 0);
+}
+
+void TestWrappedText::text_replaced_starts_at_the_top()
+{
+    replaced_text_starts_at_the_top<QTextEdit>();
+    replaced_text_starts_at_the_top<QPlainTextEdit>();
 }
 
 QTEST_MAIN(TestWrappedText)
