@@ -733,7 +733,8 @@ bool wider_than(const QFont& font, const QString& text, int room)
 
 // A text box shows the start of its text. A text wider than the box (a long word with its mark, or
 // a wrong answer with the right one after it) is set in a smaller type, down to a floor that still
-// reads, and keeps the whole text on its tool tip in case it is cut even so.
+// reads, and keeps the whole text on its tool tip in case it is cut even so: the whole text as far
+// as the box holds it, as a tip of millions of characters would keep the window still for seconds.
 void set_box_text(QLineEdit* box, const QString& text)
 {
     constexpr double SmallestPoints = 6.0;
@@ -745,7 +746,7 @@ void set_box_text(QLineEdit* box, const QString& text)
             font.setPointSizeF(font.pointSizeF() - Step);
     }
     box->setFont(font);
-    box->setToolTip(fits ? QString() : text);
+    box->setToolTip(fits ? QString() : text.left(box->maxLength()));
     box->setText(text);
     box->setCursorPosition(0);
 }

@@ -105,6 +105,7 @@ private slots:
     void text_of_one_word_at_the_file_limit_runs_in_moments_data();
     void text_of_one_word_at_the_file_limit_runs_in_moments();
     void words_of_an_ordinary_text_stay_whole_on_their_lines();
+    void word_as_long_as_the_words_file_shows_as_far_as_its_box_holds_it();
 
 private:
     void start(qint16 n);
@@ -847,6 +848,29 @@ void TestExerciseRuns::words_of_an_ordinary_text_stay_whole_on_their_lines()
         QVERIFY2(shown.at(line_start - 1) == u' ', qPrintable(shown.mid(line_start - 10, 20)));
     }
     QVERIFY(inside_the_word > 0);
+}
+
+// A word as long as the words file may hold is shown, and marked, in its box and on the box's tool
+// tip as far as the box holds it: a tip of four million characters kept the window still for
+// seconds whenever the pointer rested on the box.
+void TestExerciseRuns::word_as_long_as_the_words_file_shows_as_far_as_its_box_holds_it()
+{
+    QString word;
+    for (qsizetype i = 0; i < fso::LargestDataFile - 1024; ++i)
+        word += QChar(u'а' + int(i * 7 % 32));
+    h->folder->write_text("texts/slova.txt", lines({word}));
+    modMain::settings.SlovaObj = 0;
+    modMain::settings.SlovaLevel = 3;
+    start(1);
+    QLineEdit* field = box("txt", 0);
+    const QString shown = h->window->run().SlovaList.at(0);
+    QCOMPARE(shown.size(), word.size());
+    QCOMPARE(field->text(), shown.left(field->maxLength()));
+    QCOMPARE(field->toolTip(), field->text());
+    recall();
+    h->click(QStringLiteral("cmd"));
+    QCOMPARE(field->text(), (QStringLiteral("Нет ответа (") + shown).left(field->maxLength()));
+    QCOMPARE(field->toolTip(), field->text());
 }
 
 QTEST_MAIN(TestExerciseRuns)
