@@ -7,9 +7,19 @@
 //   The faces recall fills each of its nine answer lists with every line of the names file: its
 //   set-up (show_execize) is measured up to a names file at its limits of lines and bytes, where it
 //   must stay under 100 ms.
+//   A data file at its limit can also hold a single record or a few words of any shape. The texts
+//   file is measured as one record whose bulk is one word as long as the file, one-letter words,
+//   one-letter lines, gaps, words far apart, or a first phrase as long as the file; the words file as
+//   one or twenty words that fill it, the names file as one or nine names that fill it. Each shape
+//   is measured through the steps that put it on screen, the start (show_job), the recall
+//   (show_execize) and the marks (check_execize), each up to the window painted, and the connected
+//   text's material also alone (make_run). A step costs about one laying out of the text in its
+//   box, within about a second at the limit; a shape whose cost grows faster than the text shows
+//   here at once.
 
 #include "app/modMain.h"
 #include "exercises/DataReaders.h"
+#include "exercises/Run.h"
 #include "exercises/frmMain.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
@@ -25,7 +35,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <array>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -83,6 +96,72 @@ QString names_file(int lines)
     return text;
 }
 
+// What fills a data file at its limit when it holds a single record or a single word.
+enum class Shape {
+    LongWord,   // one word as long as the file
+    ShortWords, // one-letter words, one space apart
+    ShortLines, // one-letter lines: each line end is a space of the text
+    Gaps,       // gaps one after the other, ten of them filled, the rest left as they are
+    SpaceRuns,  // words far apart, runs of spaces between them
+    LongPhrase, // the first phrase as long as the file, put into its gap
+};
+
+// Room in a data file just under its limit for the bulk of a shape, once the rest is written.
+qsizetype room_left(qsizetype written)
+{
+    return qsizetype(fso::LargestDataFile) - written - 16;
+}
+
+QString repeated(const QString& piece, qsizetype room)
+{
+    return piece.repeated(room / piece.size());
+}
+
+// A texts file of one record just under the limit: ten phrases, the star, one line of ten gaps and
+// the bulk of the shape after them.
+QString shaped_texts_file(Shape shape)
+{
+    QStringList phrases;
+    for (int p = 0; p < 10; ++p)
+        phrases.append(cyrillic_word(p, 6) + QLatin1Char(' ') + cyrillic_word(p + 1, 5));
+    const QString gaps =
+        QStringLiteral("Жили-были <...> и <...>, <...>, <...> да <...>; <...>, <...>, <...>, <...> и <...>. ");
+    const qsizetype room = room_left(phrases.join(QStringLiteral("\r\n")).size() + gaps.size() + 10);
+    QString bulk;
+    switch (shape) {
+    case Shape::LongWord:
+        bulk = cyrillic_word(1, int(room));
+        break;
+    case Shape::ShortWords:
+        bulk = repeated(QStringLiteral("я "), room);
+        break;
+    case Shape::ShortLines:
+        bulk = repeated(QStringLiteral("я\r\n"), room);
+        break;
+    case Shape::Gaps:
+        bulk = repeated(QStringLiteral("<...> "), room);
+        break;
+    case Shape::SpaceRuns:
+        bulk = repeated(QStringLiteral("я") + QString(63, u' '), room);
+        break;
+    case Shape::LongPhrase:
+        phrases[0] = cyrillic_word(2, int(room));
+        break;
+    }
+    return phrases.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n*\r\n") + gaps + bulk +
+           QStringLiteral("\r\nEND\r\n");
+}
+
+// A words or names file just under its limit of bytes, shared by count words of one length.
+QString filled_file(int count, qint64 limit)
+{
+    const int length = int((limit - 16) / count) - 2; // CR LF ends each line
+    QString file;
+    for (int i = 0; i < count; ++i)
+        file += cyrillic_word(i, length) + QStringLiteral("\r\n");
+    return file;
+}
+
 // A main window over a program folder of its own with the shipped help file.
 struct Window {
     QTemporaryDir folder;
@@ -115,6 +194,29 @@ struct Window {
 };
 
 std::unique_ptr<Window> windows_holder;
+
+// Each step of a run that puts material on screen: the start shows it, the recall opens the answer
+// fields, the marks show the right answers.
+enum class Step { Start, Recall, Marks };
+
+// One step of a run of exercise n, up to the window painted as the user then sees it: a label lays
+// out its text only when it is painted.
+void run_step(qint16 n, Step step)
+{
+    frmMain* window = windows_holder->window;
+    switch (step) {
+    case Step::Start:
+        window->show_job(n);
+        break;
+    case Step::Recall:
+        window->show_execize(n);
+        break;
+    case Step::Marks:
+        window->check_execize(n);
+        break;
+    }
+    window->grab();
+}
 
 } // namespace
 
@@ -155,6 +257,92 @@ BENCHMARK(BM_show_job_text)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
+// The connected text's material alone, as the run draws it, for a texts file of one record at the
+// limit.
+static void BM_text_material(benchmark::State& state, Shape shape)
+{
+    windows_holder->write("texts.txt", shaped_texts_file(shape));
+    modMain::settings.TextObj = 9;
+    const exercise_run::MaterialFiles files{windows_holder->folder.filePath(QStringLiteral("texts")),
+                                            modMain::TextsPath, nullptr};
+    for (auto _ : state) {
+        if (!exercise_run::make_run(4, modMain::settings, files).ok())
+            state.SkipWithError("the text could not be built");
+    }
+}
+
+static void BM_text_run(benchmark::State& state, Shape shape, Step step)
+{
+    windows_holder->write("texts.txt", shaped_texts_file(shape));
+    modMain::settings.TextObj = 9;
+    modMain::settings.TextHelp = 1;
+    if (!windows_holder->window->show_job(4))
+        state.SkipWithError("the text could not be built");
+    for (auto _ : state)
+        run_step(4, step);
+}
+
+// Each shape of a texts file at its limit, its material alone and each step of its run.
+static void register_text_shapes()
+{
+    const std::array<std::pair<const char*, Shape>, 6> shapes{{{"LongWord", Shape::LongWord},
+                                                               {"ShortWords", Shape::ShortWords},
+                                                               {"ShortLines", Shape::ShortLines},
+                                                               {"Gaps", Shape::Gaps},
+                                                               {"SpaceRuns", Shape::SpaceRuns},
+                                                               {"LongPhrase", Shape::LongPhrase}}};
+    const std::array<std::pair<const char*, Step>, 3> steps{
+        {{"start", Step::Start}, {"recall", Step::Recall}, {"marks", Step::Marks}}};
+    for (const auto& [name, shape] : shapes) {
+        benchmark::RegisterBenchmark((std::string("BM_text_material/") + name).c_str(), [shape = shape](
+                                                                                            benchmark::State& state) {
+            BM_text_material(state, shape);
+        })->Unit(benchmark::kMillisecond);
+        for (const auto& [step_name, step] : steps) {
+            benchmark::RegisterBenchmark(
+                (std::string("BM_text_run/") + name + "_" + step_name).c_str(),
+                [shape = shape, step = step](benchmark::State& state) { BM_text_run(state, shape, step); })
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
+// Words as long as the words file allows: one word the size of the file, or twenty that share it,
+// through the start, the recall and the marks (every answer empty, so each mark shows the word).
+static void BM_words_run(benchmark::State& state, int count, Step step)
+{
+    windows_holder->write("slova.txt", filled_file(count, fso::LargestDataFile));
+    modMain::settings.SlovaObj = count - 1;
+    modMain::settings.SlovaLevel = 3;
+    if (!windows_holder->window->show_job(1))
+        state.SkipWithError("the words could not be drawn");
+    for (auto _ : state)
+        run_step(1, step);
+}
+BENCHMARK_CAPTURE(BM_words_run, one_word_start, 1, Step::Start)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_words_run, one_word_marks, 1, Step::Marks)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_words_run, twenty_words_start, 20, Step::Start)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_words_run, twenty_words_marks, 20, Step::Marks)->Unit(benchmark::kMillisecond);
+
+// Names as long as the names file allows: one name the size of the file, or nine that share it,
+// shown under the faces, put into every answer list at the recall, and shown again with the marks.
+static void BM_faces_run(benchmark::State& state, int count, Step step)
+{
+    windows_holder->write("men_names.txt", filled_file(count, data_readers::NamesFileLimits.bytes));
+    modMain::settings.PicObj = count - 1;
+    modMain::settings.PicPol = QStringLiteral("1");
+    if (!windows_holder->window->show_job(3))
+        state.SkipWithError("the faces could not be drawn");
+    for (auto _ : state)
+        run_step(3, step);
+}
+BENCHMARK_CAPTURE(BM_faces_run, one_name_start, 1, Step::Start)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_faces_run, one_name_recall, 1, Step::Recall)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_faces_run, one_name_marks, 1, Step::Marks)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_faces_run, nine_names_start, 9, Step::Start)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_faces_run, nine_names_recall, 9, Step::Recall)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_faces_run, nine_names_marks, 9, Step::Marks)->Unit(benchmark::kMillisecond);
+
 static void BM_faces_recall_setup(benchmark::State& state)
 {
     windows_holder->write("men_names.txt", names_file(int(state.range(0))));
@@ -175,6 +363,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     fonts::load_fonts();
     windows_holder = std::make_unique<Window>();
+    register_text_shapes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -35,7 +35,8 @@ QStringList read_records(const QStringList& lines)
             const QString& line = lines.at(i++);
             if (line.startsWith(CommentMark))
                 continue;
-            if (basic::ucase(line) == QLatin1String("END"))
+            // Upper case keeps the length, so only a line of three characters can read "END".
+            if (line.size() == 3 && basic::ucase(line) == QLatin1String("END"))
                 break;
             record += line;
             record += QLatin1String("\r\n");

@@ -29,6 +29,31 @@ qint32 draw_number(double bound, const rnd::Source& random)
                                           static_cast<double>(std::numeric_limits<qint32>::max())));
 }
 
+// The spaces of the shown text: every two adjacent spaces become one in a single pass from left to
+// right, so a run of n spaces keeps (n + 1) / 2 of them, and the text loses its leading spaces.
+// Built as it is read: replacing pair after pair would move the rest of a long text once for every
+// thousand pairs.
+QString shown_spaces(QStringView text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    while (i < text.size()) {
+        qsizetype space = text.indexOf(u' ', i);
+        if (space < 0)
+            space = text.size();
+        shown += text.sliced(i, space - i);
+        i = space;
+        while (i < text.size() && text[i] == u' ')
+            ++i;
+        for (qsizetype kept = (i - space + 1) / 2; kept > 0; --kept)
+            shown += u' ';
+    }
+    return shown;
+}
+
 } // namespace
 
 qint32 last_index(qint32 setting, qint32 max_last)
@@ -72,9 +97,7 @@ Outcome<QStringList> draw_words(const QStringList& data_lines, qint32 level, qin
         return Outcome<QStringList>::failure(
             QStringLiteral("В файле слов\n%1\nслишком мало слов выбранной сложности: для упражнения нужно %2, "
                            "а найдено %3.\n\nВыберите в опциях меньше слов или другую сложность.")
-                .arg(shown_path(path))
-                .arg(needed)
-                .arg(pool.size()));
+                .arg(shown_path(path), QString::number(needed), QString::number(pool.size())));
 
     QStringList words;
     words.reserve(needed);
@@ -129,9 +152,7 @@ Outcome<QStringList> draw_names(const QStringList& data_lines, qint32 last, cons
         return Outcome<QStringList>::failure(
             QStringLiteral("В файле имён\n%1\nслишком мало имён: для упражнения нужно %2, а найдено %3.\n\n"
                            "Выберите в опциях меньше лиц.")
-                .arg(shown_path(path))
-                .arg(needed)
-                .arg(names));
+                .arg(shown_path(path), QString::number(needed), QString::number(names)));
 
     QStringList pool = data_lines;
     QStringList drawn;
@@ -162,8 +183,7 @@ Outcome<TextMaterial> split_record(const QString& record, qint32 text_obj, qsize
 {
     const auto broken = [&](const QString& why) {
         return Outcome<TextMaterial>::failure(QStringLiteral("Текст № %1 в файле текстов\n%2\nзаписан неверно: %3")
-                                                  .arg(number + 1)
-                                                  .arg(shown_path(path), why));
+                                                  .arg(QString::number(number + 1), shown_path(path), why));
     };
 
     const qsizetype star = record.indexOf(QLatin1Char('*'));
@@ -178,43 +198,45 @@ Outcome<TextMaterial> split_record(const QString& record, qint32 text_obj, qsize
     material.TextWithGaps = basic::trim_spaces(text);
 
     // Every line end becomes "/", so each phrase line ends with "//"; the second "/" stays in front
-    // of the next phrase and is dropped from it.
+    // of the next phrase and is dropped from it. The block is read from a moving start instead of
+    // being cut, so a long block is not copied once for every phrase.
     QString block = record.left(star);
     block.replace(QLatin1Char('\r'), QLatin1Char('/')).replace(QLatin1Char('\n'), QLatin1Char('/'));
     const QLatin1String separator("//");
+    qsizetype from = 0;
     for (int i = 0; i < 10; ++i) {
-        const qsizetype p = block.indexOf(separator);
+        const qsizetype p = block.indexOf(separator, from);
         if (p < 0)
             return broken(QStringLiteral("в нём меньше десяти фраз (строк перед строкой «*»)."));
-        QString phrase = block.left(p);
+        QStringView phrase = QStringView(block).sliced(from, p - from);
         if (phrase.startsWith(QLatin1Char('/')))
-            phrase.remove(0, 1);
-        material.FrazaList.append(phrase);
-        block.remove(0, p + 1);
+            phrase = phrase.sliced(1);
+        material.FrazaList.append(phrase.toString());
+        from = p + 1;
     }
 
+    // Each segment runs up to and including the first gap left and the one character after it, the
+    // gap replaced by its phrase; without a gap it passes over five characters unchanged.
     const QLatin1String gap("<...>");
-    QString rest = material.TextWithGaps;
+    const QStringView gapped(material.TextWithGaps);
+    qsizetype rest = 0;
     QString full;
     for (qint32 i = 0; i < 10; ++i) {
-        // The segment runs up to and including the gap and the one character after it; without a
-        // gap it passes over five characters.
-        const qsizetype p = rest.indexOf(gap);
-        const qsizetype length = p < 0 ? gap.size() : p + gap.size() + 1;
-        QString segment = rest.left(length);
-        rest = rest.mid(length);
         if (i <= text_obj)
             material.FrazaList[i] = basic::ucase(material.FrazaList.at(i));
-        segment.replace(gap, material.FrazaList.at(i));
-        full += segment;
+        const qsizetype p = gapped.indexOf(gap, rest);
+        if (p < 0) {
+            full += gapped.mid(rest, gap.size());
+            rest = std::min(rest + gap.size(), gapped.size());
+            continue;
+        }
+        full += gapped.sliced(rest, p - rest);
+        full += material.FrazaList.at(i);
+        full += gapped.mid(p + gap.size(), 1);
+        rest = std::min(p + gap.size() + 1, gapped.size());
     }
-    full += rest;
-
-    full.replace(QLatin1String("  "), QLatin1String(" "));
-    qsizetype lead = 0;
-    while (lead < full.size() && full.at(lead) == QLatin1Char(' '))
-        ++lead;
-    material.TextFull = full.mid(lead);
+    full += gapped.sliced(rest);
+    material.TextFull = shown_spaces(full);
     return Outcome<TextMaterial>::success(std::move(material));
 }
 

@@ -21,6 +21,7 @@
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "platform/WindowSetup.h"
+#include "platform/WrappedText.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -735,22 +736,36 @@ int text_room(const QLineEdit* box)
     return room;
 }
 
+// Whether the text is wider than the room in the font. It is measured from its start only as far as
+// it takes: a start already wider settles it, and a word as long as a data file is not measured
+// whole at every size of type tried.
+bool wider_than(const QFont& font, const QString& text, int room)
+{
+    const QFontMetrics metrics(font);
+    for (qsizetype length = 64;; length *= 2) {
+        if (length >= text.size())
+            return metrics.horizontalAdvance(text) > room;
+        if (metrics.horizontalAdvance(text.left(length)) > room)
+            return true;
+    }
+}
+
 // A text box shows the start of its text. A text wider than the box (a long word with its mark, or
 // a wrong answer with the right one after it) is set in a smaller type, down to a floor that still
-// reads, and keeps the whole text on its tool tip in case it is cut even so.
+// reads, and keeps the whole text on its tool tip in case it is cut even so: the whole text as far
+// as the box holds it, as a tip of millions of characters would keep the window still for seconds.
 void set_box_text(QLineEdit* box, const QString& text)
 {
     constexpr double SmallestPoints = 6.0;
     constexpr double Step = 0.75;
     QFont font = box->parentWidget()->font();
-    const bool fits = QFontMetrics(font).horizontalAdvance(text) <= text_room(box);
+    const bool fits = !wider_than(font, text, text_room(box));
     if (!fits) {
-        while (font.pointSizeF() - Step >= SmallestPoints &&
-               QFontMetrics(font).horizontalAdvance(text) > text_room(box))
+        while (font.pointSizeF() - Step >= SmallestPoints && wider_than(font, text, text_room(box)))
             font.setPointSizeF(font.pointSizeF() - Step);
     }
     box->setFont(font);
-    box->setToolTip(fits ? QString() : text);
+    box->setToolTip(fits ? QString() : text.left(box->maxLength()));
     box->setText(text);
     box->setCursorPosition(0);
 }
@@ -883,14 +898,18 @@ void frmMain::show_text_job()
         txtFraza[i]->hide();
         lblNFaraza[i]->hide();
     }
-    txtText->setPlainText(current_run_.TextFull);
     for (int i = 0; i <= current_run_.last; ++i)
         set_up_phrase_field(i);
+    // A change of the box's width lays its text out anew, also when a box resized while hidden is
+    // shown. So the box is emptied before it takes its place and border and is shown, and only then
+    // gets its text.
+    txtText->clear();
     set_text_colour(txtText, TextGrey);
     place(txtText, 60, 15, 5295, 4590);
     set_text_border(txtText, false);
     txtText->show();
     show_frame(frText);
+    wrapped_text::set_plain_text(txtText, current_run_.TextFull);
 }
 
 // The answer fields of the words, numbers and phrases: none for the faces.
@@ -957,11 +976,14 @@ void frmMain::show_execize(qint32 n)
             first = fields[0];
     }
     if (n == 4) {
-        txtText->setVisible(current_run_.TextHelp == 1);
+        // Emptied, moved and given its border while it still shows, the box lays out its new text
+        // once; a box changed while hidden would lay it out again as it takes its new width.
+        txtText->clear();
         set_text_colour(txtText, TextGrey);
         place(txtText, 45, 4020, 5295, 585);
-        txtText->setPlainText(current_run_.TextWithGaps);
         set_text_border(txtText, true);
+        wrapped_text::set_plain_text(txtText, current_run_.TextWithGaps);
+        txtText->setVisible(current_run_.TextHelp == 1);
     }
     if (last >= 0 && first)
         first->setFocus(Qt::OtherFocusReason);
@@ -978,7 +1000,7 @@ void frmMain::check_execize(qint32 n)
     const exercise_run::Result result = marked ? exercise_run::mark_run(current_run_, answers) : exercise_run::Result{};
 
     if (marked && n == 4)
-        txtText->setPlainText(current_run_.TextFull);
+        wrapped_text::set_plain_text(txtText, current_run_.TextFull);
     for (int i = 0; i < int(result.marks.size()); ++i) {
         const scoring::Mark& mark = result.marks.at(i);
         if (n == 3) {

@@ -13,6 +13,7 @@
 #include "platform/Shapes.h"
 #include "platform/Twips.h"
 #include "platform/WindowSetup.h"
+#include "platform/WrappedText.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -195,7 +196,7 @@ void frmHelp::link_click(int topic)
     const QString caption = QString::fromUtf8(Topics[topic].caption);
     mark_topic(links_[topic]);
     lblNaz->setText(QLatin1Char(' ') + caption);
-    txtHelp->setPlainText(modMain::read_section(modMain::HelpWorkPath, caption));
+    wrapped_text::set_plain_text(txtHelp, modMain::read_section(modMain::HelpWorkPath, caption));
 }
 
 void frmHelp::mark_topic(ClickLabel* link)

@@ -396,11 +396,11 @@ void frmOptions::save_options()
                     MsgButtons::Ok, MsgIcon::Critical, error_title, this);
         return;
     case options_save::Outcome::FileTooLarge:
-        message_box(QStringLiteral("Не удалось сохранить настройки в файл \"%1\": файл больше %2 КБ и не может быть "
-                                   "файлом настроек. Удалите или замените его.")
-                        .arg(QDir::toNativeSeparators(modMain::OptionsPath))
-                        .arg(profile::LargestFile / 1024),
-                    MsgButtons::Ok, MsgIcon::Critical, error_title, this);
+        message_box(
+            QStringLiteral("Не удалось сохранить настройки в файл \"%1\": файл больше %2 КБ и не может быть "
+                           "файлом настроек. Удалите или замените его.")
+                .arg(QDir::toNativeSeparators(modMain::OptionsPath), QString::number(profile::LargestFile / 1024)),
+            MsgButtons::Ok, MsgIcon::Critical, error_title, this);
         return;
     }
 }

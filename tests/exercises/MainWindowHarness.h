@@ -36,7 +36,10 @@ public:
         return cp1251::encode(r);
     }
 
-    MainWindowHarness() : program(std::make_unique<TestProgram>()), folder(&program->folder) {}
+    explicit MainWindowHarness(const QString& folder_name = {})
+        : program(std::make_unique<TestProgram>(true, folder_name)), folder(&program->folder)
+    {
+    }
     ~MainWindowHarness() { close_all(); }
 
     void write_help(const QByteArray& bytes) const { folder->write(QStringLiteral("texts/help.txt"), bytes); }

@@ -1,9 +1,11 @@
 #include "exercises/ExerciseMaterial.h"
 
 #include "app/modMain.h"
+#include "platform/Basic.h"
 #include "platform/Random.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace exercise_material;
@@ -25,6 +27,90 @@ const QStringList ten_phrases = {"зеленый лес", "синее море",
 QString text_record(const QStringList& text_lines, const QStringList& phrases = ten_phrases)
 {
     return record_of(phrases + QStringList{"*"} + text_lines);
+}
+
+// The text material built step by step as the material step has always described it: cut the block
+// phrase by phrase, cut the text segment by segment, then replace every pair of spaces. Slow on a
+// long text, but plainly right, so the material step must give exactly what it gives.
+struct StepByStep {
+    bool ok = false;
+    QStringList FrazaList;
+    QString TextWithGaps;
+    QString TextFull;
+};
+
+StepByStep step_by_step(const QString& record, qint32 text_obj)
+{
+    StepByStep built;
+    const qsizetype star = record.indexOf(QLatin1Char('*'));
+    if (star < 0)
+        return built;
+    QString text = record.mid(star + 1);
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    built.TextWithGaps = basic::trim_spaces(text);
+
+    QString block = record.left(star);
+    block.replace(QLatin1Char('\r'), QLatin1Char('/')).replace(QLatin1Char('\n'), QLatin1Char('/'));
+    for (int i = 0; i < 10; ++i) {
+        const qsizetype p = block.indexOf(QLatin1String("//"));
+        if (p < 0)
+            return built;
+        QString phrase = block.left(p);
+        if (phrase.startsWith(QLatin1Char('/')))
+            phrase.remove(0, 1);
+        built.FrazaList.append(phrase);
+        block.remove(0, p + 1);
+    }
+
+    const QLatin1String gap("<...>");
+    QString rest = built.TextWithGaps;
+    QString full;
+    for (qint32 i = 0; i < 10; ++i) {
+        const qsizetype p = rest.indexOf(gap);
+        const qsizetype length = p < 0 ? gap.size() : p + gap.size() + 1;
+        QString segment = rest.left(length);
+        rest = rest.mid(length);
+        if (i <= text_obj)
+            built.FrazaList[i] = basic::ucase(built.FrazaList.at(i));
+        segment.replace(gap, built.FrazaList.at(i));
+        full += segment;
+    }
+    full += rest;
+    full.replace(QLatin1String("  "), QLatin1String(" "));
+    qsizetype lead = 0;
+    while (lead < full.size() && full.at(lead) == QLatin1Char(' '))
+        ++lead;
+    built.TextFull = full.mid(lead);
+    built.ok = true;
+    return built;
+}
+
+// A record of random pieces: the characters that the material step looks for, in every order and
+// number, among letters of both cases. Most have a star after nine to twelve phrase lines, so that
+// most come as far as their text; the rest are pieces only.
+QString random_pieces(QRandomGenerator& random, int most)
+{
+    static const QStringList pieces = {"<...>", "<", ".", ">", " ", "  ", "\r\n", "\r",  "\n",  "/",
+                                       "//",    "*", "я", "Ё", "й", "a",  "B",    "<..", "..>", "фраза"};
+    QString text;
+    const int count = int(random.bounded(most + 1));
+    for (int i = 0; i < count; ++i)
+        text += pieces.at(int(random.bounded(qint64(pieces.size()))));
+    return text;
+}
+
+QString random_record(QRandomGenerator& random)
+{
+    if (random.bounded(8) == 0)
+        return random_pieces(random, 120);
+    QString record;
+    const int phrases = 9 + int(random.bounded(4));
+    for (int i = 0; i < phrases; ++i) {
+        QString phrase = random_pieces(random, 4);
+        phrase.remove(QLatin1Char('*')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        record += phrase + QStringLiteral("\r\n");
+    }
+    return record + QStringLiteral("*\r\n") + random_pieces(random, 80);
 }
 
 } // namespace
@@ -64,6 +150,9 @@ private slots:
     void empty_phrase_line_gives_two_empty_phrases();
     void broken_records_fail_data();
     void broken_records_fail();
+    void text_material_as_built_step_by_step_data();
+    void text_material_as_built_step_by_step();
+    void random_records_as_built_step_by_step();
 };
 
 void TestExerciseMaterial::init()
@@ -400,6 +489,72 @@ void TestExerciseMaterial::broken_records_fail()
     const Outcome<TextMaterial> text = draw_text(records, 9, "/x/texts/texts.txt");
     QVERIFY(!text.ok());
     QVERIFY2(text.error.contains("/x/texts/texts.txt"), qPrintable(text.error));
+}
+
+void TestExerciseMaterial::text_material_as_built_step_by_step_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<int>("text_obj");
+    const QString gaps = QStringLiteral("<...> <...> <...> <...> <...> <...> <...> <...> <...> <...>");
+    QTest::newRow("an ordinary record") << text_record({"Мы шли через <...>, видели <...>", "и <...>: " + gaps}) << 4;
+    QTest::newRow("runs of two to seven spaces")
+        << text_record({"a  b   c    d     e      f       g " + gaps + "   конец  "}) << 9;
+    QTest::newRow("line ends between the gaps") << text_record({"<...>", "", "<...>  <...>", " <...>", gaps}) << 2;
+    QTest::newRow("leading spaces of the first phrase")
+        << text_record({gaps}, QStringList{"  с пробелами"} + ten_phrases.mid(1)) << 0;
+    QTest::newRow("gaps back to back") << text_record({"<...><...><...><...><...><...><...><...><...><...><...>"}) << 9;
+    QTest::newRow("a gap across a line end is no gap") << text_record({"<..", ".> " + gaps}) << 9;
+    QTest::newRow("fewer than ten gaps") << text_record({"<...> один <...> два"}) << 9;
+    QTest::newRow("no gap at all") << text_record({"просто текст без пропусков, но длиннее пятидесяти знаков"}) << 9;
+    QTest::newRow("an empty text") << text_record({}) << 9;
+    QTest::newRow("more than ten phrase lines") << text_record({gaps}, ten_phrases + QStringList{"лишняя", "ещё"}) << 9;
+    QTest::newRow("an empty phrase line") << text_record({gaps}, QStringList{"один", ""} + ten_phrases) << 9;
+    QTest::newRow("phrases with slashes")
+        << text_record({gaps}, QStringList{"/ведущая", "сред/няя", "конечная/"} + ten_phrases) << 9;
+    QTest::newRow("letters of both cases, yo and short i")
+        << text_record({gaps}, QStringList{"ёлка Йошкар", "ЁЖ и йод", "Mixed Latin"} + ten_phrases) << 9;
+    QTest::newRow("nothing to learn") << text_record({gaps}) << -1;
+    QTest::newRow("a star in the text") << text_record({"* <...> * " + gaps}) << 9;
+    QTest::newRow("no star") << record_of(ten_phrases + QStringList{gaps}) << 9;
+    QTest::newRow("nine phrases") << text_record({gaps}, ten_phrases.mid(0, 9)) << 9;
+}
+
+// The material of a record is exactly what the step-by-step build gives: phrases, text with gaps,
+// shown text, capitals and spaces alike.
+void TestExerciseMaterial::text_material_as_built_step_by_step()
+{
+    QFETCH(QString, record);
+    QFETCH(int, text_obj);
+    const StepByStep expected = step_by_step(record, text_obj);
+    const Outcome<TextMaterial> text = split_record(record, text_obj, 0, "texts.txt");
+    QCOMPARE(text.ok(), expected.ok);
+    if (!expected.ok)
+        return;
+    QCOMPARE(text.value.FrazaList, expected.FrazaList);
+    QCOMPARE(text.value.TextWithGaps, expected.TextWithGaps);
+    QCOMPARE(text.value.TextFull, expected.TextFull);
+}
+
+// Records of random pieces give exactly the material of the step-by-step build, failures included.
+void TestExerciseMaterial::random_records_as_built_step_by_step()
+{
+    QRandomGenerator random(20240517);
+    int built = 0;
+    for (int n = 0; n < 20000; ++n) {
+        const QString record = random_record(random);
+        const auto text_obj = qint32(random.bounded(12)) - 1;
+        const StepByStep expected = step_by_step(record, text_obj);
+        const Outcome<TextMaterial> text = split_record(record, text_obj, 0, "texts.txt");
+        const QByteArray where = "record " + QByteArray::number(n) + ": " + record.toUtf8();
+        QVERIFY2(text.ok() == expected.ok, where.constData());
+        if (!expected.ok)
+            continue;
+        ++built;
+        QVERIFY2(text.value.FrazaList == expected.FrazaList, where.constData());
+        QVERIFY2(text.value.TextWithGaps == expected.TextWithGaps, where.constData());
+        QVERIFY2(text.value.TextFull == expected.TextFull, where.constData());
+    }
+    QVERIFY2(built > 10000, "too few records came as far as their text");
 }
 
 QTEST_APPLESS_MAIN(TestExerciseMaterial)

@@ -3,20 +3,29 @@
 
 #include "app/frmRes.h"
 #include "exercises/DataReaders.h"
+#include "platform/Basic.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
+#include "platform/TextFile.h"
 #include "tests/support/SystemCallStops.h"
 
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -67,6 +76,12 @@ QImage shown(QWidget* widget)
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The ten phrase lines of a record.
+QStringList ten_phrases_of_a_text()
+{
+    return {"зеленый лес", "синее море", "белый снег", "четыре", "пять", "шесть", "семь", "восемь", "девять", "десять"};
+}
+
 } // namespace
 
 class TestExerciseRuns : public QObject {
@@ -106,6 +121,10 @@ private slots:
     void bold_text_stays_inside_its_labels();
     void names_file_at_its_limit_fills_every_recall_list();
     void names_file_grown_past_its_limit_leaves_the_run_its_names();
+    void text_of_one_word_at_the_file_limit_runs_in_moments_data();
+    void text_of_one_word_at_the_file_limit_runs_in_moments();
+    void words_of_an_ordinary_text_stay_whole_on_their_lines();
+    void word_as_long_as_the_words_file_shows_as_far_as_its_box_holds_it();
 
 private:
     void start(qint16 n);
@@ -117,7 +136,8 @@ private:
 
 void TestExerciseRuns::init()
 {
-    h = std::make_unique<MainWindowHarness>();
+    // A user's program folder may be named anything; the messages show its path as it is.
+    h = std::make_unique<MainWindowHarness>(QStringLiteral("Velmora pct%1%2%3dir"));
     h->write_help(MainWindowHarness::reversed(MainWindowHarness::help_text()));
     h->open();
     QGuiApplication::clipboard()->clear();
@@ -493,43 +513,58 @@ void TestExerciseRuns::missing_material_keeps_the_exercise_idle_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("contents"); // "-" removes the file
     QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("says"); // a part of the message besides the file's path
     QTest::newRow("missing words file") << 1 << "slova.txt"
                                         << "-"
-                                        << "slova.txt";
+                                        << "slova.txt"
+                                        << "Не найден файл данных упражнения:";
     QTest::newRow("fewer words in the band than the run shows")
-        << 1 << "slova.txt" << lines({"альфа", "бета", "гамма"}) << "slova.txt";
+        << 1 << "slova.txt" << lines({"альфа", "бета", "гамма"}) << "slova.txt"
+        << "нужно 20, а найдено 2.";
     QTest::newRow("missing names file") << 3 << "men_names.txt"
                                         << "-"
-                                        << "men_names.txt";
-    QTest::newRow("fewer names than faces") << 3 << "men_names.txt" << lines({"Иван", "", "Пётр"}) << "men_names.txt";
+                                        << "men_names.txt"
+                                        << "Не найден файл данных упражнения:";
+    QTest::newRow("fewer names than faces") << 3 << "men_names.txt" << lines({"Иван", "", "Пётр"}) << "men_names.txt"
+                                            << "нужно 9, а найдено 2.";
     QTest::newRow("names file of more lines than the recall lists take")
-        << 3 << "men_names.txt" << many_names(int(data_readers::NamesFileLimits.lines) + 1) << "men_names.txt";
+        << 3 << "men_names.txt" << many_names(int(data_readers::NamesFileLimits.lines) + 1) << "men_names.txt"
+        << "Не удалось прочитать файл данных упражнения:";
     QTest::newRow("names file larger than a names file")
         << 3 << "men_names.txt"
         << lines(many_names(20).split(QStringLiteral("\r\n")) << QStringLiteral("//") + QString(128 << 10, u'И'))
-        << "men_names.txt";
+        << "men_names.txt"
+        << "Не удалось прочитать файл данных упражнения:";
     QTest::newRow("words file larger than a data file")
         << 1 << "slova.txt"
         << lines(QStringList(30, QStringLiteral("яблоко")) << QStringLiteral("//") + QString(4 << 20, u'а'))
-        << "slova.txt";
+        << "slova.txt"
+        << "Не удалось прочитать файл данных упражнения:";
     QTest::newRow("missing texts file") << 4 << "texts.txt"
                                         << "-"
-                                        << "texts.txt";
-    QTest::newRow("texts file without a record") << 4 << "texts.txt" << lines({"// пусто", "END"}) << "texts.txt";
+                                        << "texts.txt"
+                                        << "Не найден файл данных упражнения:";
+    QTest::newRow("texts file without a record") << 4 << "texts.txt" << lines({"// пусто", "END"}) << "texts.txt"
+                                                 << "нет ни одного текста для упражнения.";
     QTest::newRow("record without its star")
-        << 4 << "texts.txt" << lines(QStringList(10, "фраза") + QStringList{"<...>", "END"}) << "texts.txt";
+        << 4 << "texts.txt" << lines(QStringList(10, "фраза") + QStringList{"<...>", "END"}) << "texts.txt"
+        << "Текст № 1 в файле текстов";
     QTest::newRow("record with nine phrases")
-        << 4 << "texts.txt" << lines(QStringList(9, "фраза") + QStringList{"*", "<...>", "END"}) << "texts.txt";
-    QTest::newRow("numbers bound beyond 32 bits") << 2 << QString() << QString() << "9999999999";
+        << 4 << "texts.txt" << lines(QStringList(9, "фраза") + QStringList{"*", "<...>", "END"}) << "texts.txt"
+        << "записан неверно: в нём меньше десяти фраз";
+    QTest::newRow("numbers bound beyond 32 bits") << 2 << QString() << QString() << "9999999999"
+                                                  << "слишком велико";
 }
 
-// Without its material a run does not start: one clear message, and the exercise stays idle.
+// Without its material a run does not start: one clear message, and the exercise stays idle. The
+// message shows the file's path as it is, though the program folder's name holds "%1", "%2", "%3".
 void TestExerciseRuns::missing_material_keeps_the_exercise_idle()
 {
     QFETCH(int, exercise);
     QFETCH(QString, file);
     QFETCH(QString, contents);
     QFETCH(QString, named);
+    QFETCH(QString, says);
     if (contents == QLatin1String("-"))
         QVERIFY(QFile::remove(h->folder->file("texts/" + file)));
     else if (!file.isEmpty())
@@ -544,6 +579,12 @@ void TestExerciseRuns::missing_material_keeps_the_exercise_idle()
     QCOMPARE(shown.at(0).title, QStringLiteral("Ошибка"));
     QCOMPARE(shown.at(0).icon, MsgIcon::Critical);
     QVERIFY2(shown.at(0).text.contains(named), qPrintable(shown.at(0).text));
+    QVERIFY2(shown.at(0).text.contains(says), qPrintable(shown.at(0).text));
+    if (!file.isEmpty()) {
+        const QString path = QDir::toNativeSeparators(h->folder->file("texts/" + file));
+        QVERIFY2(h->folder->path().contains(QStringLiteral("%1%2%3")), qPrintable(path));
+        QVERIFY2(shown.at(0).text.contains(QLatin1Char('\n') + path + QLatin1Char('\n')), qPrintable(shown.at(0).text));
+    }
     QCOMPARE(h->window->run_state(), State::Idle);
     QVERIFY(!h->window->time_timer()->isActive());
     for (const char* name : {"frSlova", "frPic", "frText", "frTime", "frStatistik", "cmdBegin", "lblHide1"})
@@ -864,6 +905,120 @@ void TestExerciseRuns::names_file_grown_past_its_limit_leaves_the_run_its_names(
     for (int e = 0; e < list->count(); ++e)
         entries.append(list->itemText(e));
     QCOMPARE(entries, expected);
+}
+
+void TestExerciseRuns::text_of_one_word_at_the_file_limit_runs_in_moments_data()
+{
+    QTest::addColumn<bool>("in_phrase"); // the word is the first phrase, else the text after the gaps
+    QTest::newRow("a word of the text") << false;
+    QTest::newRow("a phrase of one word") << true;
+}
+
+// A record as large as the texts file may be, whose text holds one word of four million characters,
+// starts, recalls and is marked in moments, the word broken inside the box. Broken at spaces, the
+// word's end was looked for again for each of its lines: minutes at every step of the run.
+void TestExerciseRuns::text_of_one_word_at_the_file_limit_runs_in_moments()
+{
+    QFETCH(bool, in_phrase);
+    QStringList phrases = ten_phrases_of_a_text();
+    const QString gaps = QStringLiteral("<...> <...> <...> <...> <...> <...> <...> <...> <...> <...>.");
+    const qsizetype length = fso::LargestDataFile - 1024;
+    QString word;
+    word.reserve(length);
+    for (qsizetype i = 0; i < length; ++i)
+        word += QChar(u'а' + int(i * 7 % 32));
+    QStringList file = phrases;
+    if (in_phrase)
+        file[0] = word;
+    file += QStringList{"*", gaps};
+    if (!in_phrase)
+        file += word;
+    file += QStringLiteral("END");
+    h->folder->write_text("texts/texts.txt", lines(file));
+    QVERIFY(QFileInfo(h->folder->file("texts/texts.txt")).size() <= fso::LargestDataFile);
+    modMain::settings.TextObj = 9;
+    modMain::settings.TextHelp = 1;
+    auto* text = h->find<QTextEdit>(QStringLiteral("txtText"));
+    const auto inside_the_box = [text] {
+        return text->document()->documentLayout()->documentSize().width() <= text->viewport()->width();
+    };
+
+    QElapsedTimer clock;
+    clock.start();
+    start(4);
+    QCOMPARE(h->window->run_state(), State::Memorise);
+    QCOMPARE(text->toPlainText(), h->window->run().TextFull);
+    QVERIFY(text->toPlainText().contains(in_phrase ? basic::ucase(word) : word));
+    QVERIFY(inside_the_box());
+    h->window->grab();
+    recall();
+    QCOMPARE(text->toPlainText(), h->window->run().TextWithGaps);
+    QVERIFY(inside_the_box());
+    h->window->grab();
+    h->click(QStringLiteral("cmd"));
+    QCOMPARE(h->window->run_state(), State::Results);
+    QCOMPARE(text->toPlainText(), h->window->run().TextFull);
+    QVERIFY(inside_the_box());
+    h->window->grab();
+    // Each step takes about a second; the limit leaves room for a slow machine and the sanitizers.
+    QVERIFY2(clock.elapsed() < 60 * 1000, qPrintable(QString::number(clock.elapsed())));
+}
+
+// Lines of a text break at spaces, as they always have, even beside a word longer than a line:
+// only that word is broken where the line ends, and no other word is split.
+void TestExerciseRuns::words_of_an_ordinary_text_stay_whole_on_their_lines()
+{
+    QString long_word;
+    for (int i = 0; i < 300; ++i)
+        long_word += QChar(u'а' + i * 7 % 32);
+    const QString prose = QStringLiteral("Мы шли через <...>, видели <...> и <...>, а за рекой стояли <...> и "
+                                         "<...>; потом <...>, <...>, <...>, <...> и наконец <...>. ")
+                              .repeated(3);
+    QStringList file = ten_phrases_of_a_text();
+    file += QStringList{"*", prose + long_word + QLatin1Char(' ') + prose, "END"};
+    h->folder->write_text("texts/texts.txt", lines(file));
+    modMain::settings.TextObj = 9;
+    start(4);
+
+    auto* text = h->find<QTextEdit>(QStringLiteral("txtText"));
+    const QString shown = text->toPlainText();
+    const qsizetype word_start = shown.indexOf(long_word);
+    QVERIFY(word_start > 0);
+    const QTextLayout* layout = text->document()->firstBlock().layout();
+    QVERIFY(layout->lineCount() > 10);
+    int inside_the_word = 0;
+    for (int i = 1; i < layout->lineCount(); ++i) {
+        const int line_start = layout->lineAt(i).textStart();
+        if (line_start > word_start && line_start < word_start + long_word.size()) {
+            ++inside_the_word;
+            continue;
+        }
+        QVERIFY2(shown.at(line_start - 1) == u' ', qPrintable(shown.mid(line_start - 10, 20)));
+    }
+    QVERIFY(inside_the_word > 0);
+}
+
+// A word as long as the words file may hold is shown, and marked, in its box and on the box's tool
+// tip as far as the box holds it: a tip of four million characters kept the window still for
+// seconds whenever the pointer rested on the box.
+void TestExerciseRuns::word_as_long_as_the_words_file_shows_as_far_as_its_box_holds_it()
+{
+    QString word;
+    for (qsizetype i = 0; i < fso::LargestDataFile - 1024; ++i)
+        word += QChar(u'а' + int(i * 7 % 32));
+    h->folder->write_text("texts/slova.txt", lines({word}));
+    modMain::settings.SlovaObj = 0;
+    modMain::settings.SlovaLevel = 3;
+    start(1);
+    QLineEdit* field = box("txt", 0);
+    const QString shown = h->window->run().SlovaList.at(0);
+    QCOMPARE(shown.size(), word.size());
+    QCOMPARE(field->text(), shown.left(field->maxLength()));
+    QCOMPARE(field->toolTip(), field->text());
+    recall();
+    h->click(QStringLiteral("cmd"));
+    QCOMPARE(field->text(), (QStringLiteral("Нет ответа (") + shown).left(field->maxLength()));
+    QCOMPARE(field->toolTip(), field->text());
 }
 
 QTEST_MAIN(TestExerciseRuns)

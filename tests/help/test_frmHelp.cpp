@@ -9,10 +9,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <memory>
@@ -94,6 +98,7 @@ private slots:
     void d_key_on_a_full_disk_keeps_the_stored_file();
     void d_key_recodes_a_writable_file_in_a_read_only_folder();
     void every_topic_of_the_shipped_help_file_is_found();
+    void a_topic_of_one_word_as_large_as_the_file_shows_in_moments();
 
 private:
     void write_help(const QString& plain);
@@ -424,6 +429,33 @@ void TestFrmHelp::every_topic_of_the_shipped_help_file_is_found()
         QVERIFY2(!text.trimmed().isEmpty(), section.link);
         QVERIFY2(!text.startsWith(QStringLiteral("Указанная строка")), section.link);
     }
+}
+
+// A help file as large as it may be whose topic is one word shows that topic in moments, the word
+// broken inside the box. Broken at spaces, the word's end was looked for again for each of its
+// lines: more than a minute with the window still.
+void TestFrmHelp::a_topic_of_one_word_as_large_as_the_file_shows_in_moments()
+{
+    QString word;
+    const qsizetype length = modMain::LargestHelpFile - 1024;
+    word.reserve(length);
+    for (qsizetype i = 0; i < length; ++i)
+        word += QChar(u'а' + int(i * 7 % 32));
+    write_help(plain_help(QStringLiteral("Интерфейс")) + QStringLiteral("Интерфейс\n") + word +
+               QStringLiteral("\nEND.\n"));
+    open_window();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(label("lblInterfeis"), Qt::LeftButton);
+    window->grab();
+    const qint64 elapsed = clock.elapsed();
+    QCOMPARE(text_box()->toPlainText(), word + QLatin1Char('\n'));
+    const QTextLayout* layout = text_box()->document()->firstBlock().layout();
+    QVERIFY(layout->lineCount() > 1000);
+    for (int i = 0; i < layout->lineCount(); ++i)
+        QVERIFY(layout->lineAt(i).naturalTextWidth() <= text_box()->viewport()->width());
+    // It takes well under a second; the limit leaves room for a slow machine and the sanitizers.
+    QVERIFY2(elapsed < 20 * 1000, qPrintable(QString::number(elapsed)));
 }
 
 QTEST_MAIN(TestFrmHelp)

@@ -102,7 +102,8 @@ void TestFrmOptions::initTestCase()
 
 void TestFrmOptions::init()
 {
-    program = std::make_unique<TestProgram>();
+    // A user's program folder may be named anything; the messages show its path as it is.
+    program = std::make_unique<TestProgram>(true, QStringLiteral("Velmora pct%1%2%3dir"));
     modMain::load_options(); // no options.ini yet: every setting takes its default
     modMain::CurrentExercise = 2;
     main = std::make_unique<MainStub>();
@@ -523,7 +524,8 @@ void TestFrmOptions::cancel_and_close_box_store_nothing()
     QVERIFY(control<QRadioButton>("optPol(0)")->isChecked());
 }
 
-// A settings file that cannot be written is reported, and the dialog stays open to try again.
+// A settings file that cannot be written is reported by its path, shown as it is though the folder's
+// name holds "%1%2%3", and the dialog stays open to try again.
 void TestFrmOptions::unwritable_file_is_reported_and_dialog_stays()
 {
     // A folder where the file should be refuses every write, whoever runs the test.
@@ -536,7 +538,10 @@ void TestFrmOptions::unwritable_file_is_reported_and_dialog_stays()
 
     const QList<message_box_hook::Shown> shown = message_box_hook::take_shown();
     QCOMPARE(shown.size(), 1);
-    QVERIFY(shown[0].text.contains(QDir::toNativeSeparators(modMain::OptionsPath)));
+    QVERIFY(modMain::OptionsPath.contains(QStringLiteral("%1%2%3")));
+    QVERIFY2(
+        shown[0].text.contains(QLatin1Char('"') + QDir::toNativeSeparators(modMain::OptionsPath) + QLatin1Char('"')),
+        qPrintable(shown[0].text));
     QVERIFY(shown[0].text.startsWith(QStringLiteral("Не удалось сохранить настройки")));
     QCOMPARE(shown[0].title, QStringLiteral("Ошибка!"));
     QCOMPARE(shown[0].icon, MsgIcon::Critical);
@@ -584,8 +589,8 @@ void TestFrmOptions::full_disk_keeps_every_setting_in_the_file()
              QStringList{"options.ini"});
 }
 
-// A settings file refused for its size is told as such, not as a file that is read-only or a disk
-// without space.
+// A settings file refused for its size is told as such, by its path shown as it is, not as a file
+// that is read-only or a disk without space.
 void TestFrmOptions::file_refused_for_its_size_is_told_so()
 {
     QByteArray huge("[exercise1_slova]\r\nSlovaTime= 40\r\n");
@@ -597,7 +602,9 @@ void TestFrmOptions::file_refused_for_its_size_is_told_so()
     const QList<message_box_hook::Shown> shown = message_box_hook::take_shown();
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown[0].text.startsWith(QStringLiteral("Не удалось сохранить настройки")));
-    QVERIFY2(shown[0].text.contains(QStringLiteral("файл больше 1024 КБ")), qPrintable(shown[0].text));
+    QVERIFY2(shown[0].text.contains(QLatin1Char('"') + QDir::toNativeSeparators(modMain::OptionsPath) +
+                                    QStringLiteral("\": файл больше 1024 КБ")),
+             qPrintable(shown[0].text));
     QVERIFY(!shown[0].text.contains(QStringLiteral("на диске есть место")));
     QCOMPARE(shown[0].title, QStringLiteral("Ошибка!"));
     QVERIFY(dialog() && dialog()->isVisible());

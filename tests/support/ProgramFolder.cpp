@@ -8,13 +8,15 @@
 #include <QFile>
 #include <QFileInfo>
 
-ProgramFolder::ProgramFolder(bool with_texts)
+ProgramFolder::ProgramFolder(bool with_texts, const QString& name)
+    : path_(name.isEmpty() ? dir_.path() : dir_.filePath(name))
 {
+    QDir().mkpath(path_);
     if (with_texts) {
         const QDir source(QStringLiteral(VELMORA_SOURCE_DIR "/texts"));
         QDir().mkpath(file(QStringLiteral("texts")));
-        for (const QString& name : source.entryList({QStringLiteral("*.txt")}, QDir::Files))
-            QFile::copy(source.filePath(name), file(QStringLiteral("texts/") + name));
+        for (const QString& entry : source.entryList({QStringLiteral("*.txt")}, QDir::Files))
+            QFile::copy(source.filePath(entry), file(QStringLiteral("texts/") + entry));
     }
     application::set_program_folder(path());
     modMain::build_paths(path());

@@ -6,13 +6,14 @@
 
 // A program folder of a test's own: a temporary folder with a copy of the shipped texts/, set as
 // the program folder with the shared paths built from it, so tests (and their single-copy locks)
-// never meet. Removed when the test ends.
+// never meet. Given a name, the program folder is a folder of that name inside the temporary one, so
+// its path can hold what a user's may ("%1", spaces). Removed when the test ends.
 class ProgramFolder {
 public:
-    explicit ProgramFolder(bool with_texts = true);
+    explicit ProgramFolder(bool with_texts = true, const QString& name = {});
 
-    QString path() const { return dir_.path(); }
-    QString file(const QString& relative) const { return dir_.filePath(relative); }
+    QString path() const { return path_; }
+    QString file(const QString& relative) const { return path_ + QLatin1Char('/') + relative; }
 
     // Writes raw bytes to a file of the folder, creating its subfolders.
     void write(const QString& relative, const QByteArray& bytes) const;
@@ -22,4 +23,5 @@ public:
 
 private:
     QTemporaryDir dir_;
+    QString path_;
 };

@@ -17,7 +17,7 @@ int programs_alive = 0;
 
 } // namespace
 
-TestProgram::TestProgram(bool with_texts) : folder(with_texts)
+TestProgram::TestProgram(bool with_texts, const QString& folder_name) : folder(with_texts, folder_name)
 {
     ++programs_alive;
     modMain::settings = {};

@@ -11,7 +11,7 @@
 // of a test function) and dropped in its cleanup, which checks the boxes first.
 class TestProgram {
 public:
-    explicit TestProgram(bool with_texts = true);
+    explicit TestProgram(bool with_texts = true, const QString& folder_name = {});
     ~TestProgram();
     TestProgram(const TestProgram&) = delete;
     TestProgram& operator=(const TestProgram&) = delete;
