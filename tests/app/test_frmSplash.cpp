@@ -4,7 +4,6 @@
 #include "app/frmSplash.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
-#include "platform/MessageBox.h"
 #include "tests/support/TestProgram.h"
 #include "tests/support/TextInk.h"
 

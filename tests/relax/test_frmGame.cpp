@@ -2,7 +2,6 @@
 #include "controls/ClickLabel.h"
 #include "controls/ZelkButton.h"
 #include "platform/Fonts.h"
-#include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "relax/frmGame.h"
 #include "relax/frmRelax.h"

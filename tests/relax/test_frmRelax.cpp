@@ -3,7 +3,6 @@
 #include "controls/ZelkButton.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
-#include "platform/MessageBox.h"
 #include "relax/frmGame.h"
 #include "relax/frmRelax.h"
 #include "tests/relax/FindControl.h"
